@@ -1,0 +1,25 @@
+// Where today's date comes from: the system clock in the program, a fixed day in tests.
+#pragma once
+
+namespace ra3 {
+
+struct CalendarDate {
+    int year = 1;   // 1 to 9999
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Today's local calendar date.
+    virtual CalendarDate today() const = 0;
+};
+
+// Today's date in the local time zone.
+class SystemClock final : public Clock {
+public:
+    CalendarDate today() const override;
+};
+
+}  // namespace ra3

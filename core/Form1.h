@@ -1,0 +1,134 @@
+// The window object: every display element that the logic touches, the date state, and every
+// procedure and event handler of the calendar. Plain C++; the Qt window only shows the elements
+// and delivers the events.
+//
+// The procedures are defined beside the subsystem they belong to:
+//   core/CalendarArithmetic.cpp  TipoAnno_, CalcoloGiornoDellaSettimana_
+//   view/MonthView.cpp           MeseAParola_, refreshGridTitle, CalendarioMese_
+//   input/DateEntry.cpp          Form_Load and the click handlers of the date entry
+//   ui/MenuCommands.cpp          the handlers of the menu bar
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/Clock.h"
+#include "core/Desktop.h"
+#include "core/DisplayElement.h"
+
+namespace ra3 {
+
+class Form1 {
+public:
+    static constexpr int kGridTitle = 0;  // Label2(0)
+    static constexpr int kFirstDayCell = 1;
+    static constexpr int kLastDayCell = 37;
+    static constexpr int kFirstWeekdayHeader = 38;  // Label2(38) "L" to Label2(44) "D"
+    static constexpr int kLabel2Count = 45;
+
+    // The clock gives today's date to Form_Load and Command1_Click; the desktop serves the
+    // menu commands. Both must outlive the form.
+    Form1(const Clock& clock, Desktop& desktop);
+
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // --- Display elements. Their captions are the only lasting copy of the date. ---
+    DisplayElement a1, a2, a3, a4;  // year digits: thousands, hundreds, tens, units
+    DisplayElement g1, g2;          // day digits: tens, units
+    DisplayElement NMese;           // month as a number, "1" to "12"
+    DisplayElement meseparola;      // month as an Italian word
+    DisplayElement risultato;       // weekday name, or the headline of a rejection
+    DisplayElement Label1;          // the notes
+    // 0 the grid title, 1 to 37 the day cells, 38 to 44 the weekday headers.
+    std::array<DisplayElement, kLabel2Count> Label2;
+    DisplayElement Picture5;  // the grid container; only its visible flag is used
+
+    // --- Date state. An empty value of the original counts as 0 or "", as these start. ---
+    int anno = 0;           // chosen year, 0 to 9999
+    int numeroMese = 0;     // chosen month, 1 to 12
+    int giorno = 0;         // chosen day 0 to 39; the day being laid out while the grid fills
+    int annoEsaminato = 0;  // the year TipoAnno_ classifies
+    int giorniAnno = 0;     // 365 or 366
+    int correzione = 0;     // 5 for a Julian date, -5 for a Gregorian one
+    int totaleGiorni = 0;   // running day count, at the end the weekday (0 Sunday to 6)
+    std::string notaBisestile;
+    std::string notaCalendario;
+
+    // --- Calendar arithmetic. ---
+    void TipoAnno_();
+    void CalcoloGiornoDellaSettimana_();
+
+    // --- Month view. ---
+    void MeseAParola_();
+    void refreshGridTitle();  // the grid-title refresh
+    void CalendarioMese_();
+
+    // --- Date entry and navigation. ---
+    void Form_Load();
+    void Command1_Click();  // "Ritorna al giorno corrente"
+    void Command2_Click();  // month +
+    void Command3_Click();  // month -
+    void Command4_Click();  // g2 -
+    void Command5_Click();  // g1 -
+    void Command6_Click();  // g2 +
+    void Command7_Click();  // g1 +
+    void Command8_Click();  // ">" next month
+    void Command9_Click();  // "<" previous month
+    void a1sopra_Click();
+    void a2sopra_Click();
+    void a3sopra_Click();
+    void a4sopra_Click();
+    void a1sotto_Click();
+    void a2sotto_Click();
+    void a3sotto_Click();
+    void a4sotto_Click();
+    void NMese_Click();
+    void meseparola_Click();
+
+    // --- Menu commands. ---
+    void calgul_Click();
+    void calgreg_Click();
+    void VO2_Click();
+    void esci_Click();
+    void versione_Click();
+    void autore_Click();
+    void aiuto_Click();
+
+    // An element by the name the window gives its widget: "a1", "NMese", "Label2_17", ...
+    // nullptr for a name that is not one of the elements above.
+    DisplayElement* element(std::string_view name);
+    const DisplayElement* element(std::string_view name) const;
+
+    using Handler = void (Form1::*)();
+    struct NamedHandler {
+        std::string_view element;  // the push button, label or menu item that delivers it
+        Handler handler;
+    };
+    // Every click handler, by the element that delivers its click.
+    static std::span<const NamedHandler> clickHandlers();
+    static std::span<const NamedHandler> menuHandlers();
+
+private:
+    void goToToday();
+    void stepDigit(DisplayElement& digit, int step, long wrapValue, std::string_view resetText);
+    void stepDayDigit(DisplayElement& digit, int step, long wrapValue, std::string_view resetText);
+    void stepYearDigit(DisplayElement& digit, int step);
+    void stepMonthNumber(int step, long wrapValue, std::string_view resetText);
+    void stepMonthWithCarry(int direction);
+    void layOutRegularMonth();
+    void layOutReformMonth();
+    long chosenDay() const;
+    long yearOfDigits() const;
+
+    const Clock& clock_;
+    Desktop& desktop_;
+};
+
+// Days in the years 1 to year - 1, each counted by the calendar in force in it: Julian up to
+// 1581, 365 for 1582, Gregorian from 1583 on. The closed form of the year-by-year count.
+int daysInYearsBefore(int year);
+
+}  // namespace ra3
