@@ -1,0 +1,44 @@
+// Starting the DOS edition of the calendar, "VO2.exe", from the program's folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ra3 {
+
+class DosLauncher {
+public:
+    virtual ~DosLauncher() = default;
+    // Opens `file` from `directory` (which ends with the platform's separator) in a normal
+    // window, without waiting. A missing file or launcher is no error of the calendar's:
+    // nothing happens.
+    virtual void open(std::string_view file, std::string_view directory) = 0;
+};
+
+#ifdef _WIN32
+// The desktop shell's own start of a program file.
+class ShellExecuteLauncher final : public DosLauncher {
+public:
+    // `ownerWindow` is the HWND of the calendar's window, or nullptr.
+    explicit ShellExecuteLauncher(void* ownerWindow) : ownerWindow_(ownerWindow) {}
+    void open(std::string_view file, std::string_view directory) override;
+
+private:
+    void* ownerWindow_;
+};
+#endif
+
+// Elsewhere a DOS emulator runs it: `launcher` (a program on PATH or a full path) is started
+// as a detached process with the full path of the file as its one argument and the directory
+// as its working directory. No shell is involved, so no character of the folder's name can
+// change what runs.
+class DetachedProcessLauncher final : public DosLauncher {
+public:
+    explicit DetachedProcessLauncher(std::string launcher) : launcher_(std::move(launcher)) {}
+    void open(std::string_view file, std::string_view directory) override;
+
+private:
+    std::string launcher_;
+};
+
+}  // namespace ra3

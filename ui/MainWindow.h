@@ -1,0 +1,49 @@
+// The Qt window: one widget per element of Form1, each named after its element. It delivers
+// the load event and the clicks to Form1's handlers and then shows every element's state.
+// It keeps no copy of the date and does no calendar arithmetic.
+#pragma once
+
+#include <QMainWindow>
+#include <vector>
+
+#include "core/Form1.h"
+#include "ui/Layout.h"
+
+class QLabel;
+class QMenu;
+
+namespace ra3 {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Delivers Form1's load event, so the window opens on the date it sets.
+    explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+
+    // Makes every widget show the state of its element: caption, visible, back style, colour.
+    void showForm();
+
+private:
+    struct ElementView {
+        const DisplayElement* element;
+        QLabel* label;
+    };
+
+    void createContainers();
+    void createLabels();
+    void createButtons();
+    void createMenus();
+    void placeOnScreen();
+    QWidget* containerInner(std::string_view name) const;
+    void createElementLabel(const layout::Label& spec);
+    void deliver(Form1::Handler handler);
+
+    Form1& form_;
+    QWidget* client_ = nullptr;
+    std::vector<std::pair<std::string_view, QWidget*>> containers_;  // name -> inner area
+    std::vector<ElementView> views_;
+    QWidget* picture5_ = nullptr;
+};
+
+}  // namespace ra3

@@ -1,0 +1,38 @@
+#include "ui/QtDesktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include "ui/DosLauncher.h"
+
+namespace ra3 {
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, owner_);
+    box.setObjectName("infoBox");
+    box.setTextFormat(Qt::PlainText);  // the lines are shown as they stand
+    box.exec();
+}
+
+std::string QtDesktop::programFolder() const {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+void QtDesktop::openProgram(std::string_view file, std::string_view directory) {
+    if (launcher_) launcher_->open(file, directory);
+}
+
+void QtDesktop::endProgram() {
+    // Nothing to save or ask: leave the event loop before the next event.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace ra3

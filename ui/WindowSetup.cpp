@@ -1,0 +1,20 @@
+#include "ui/WindowSetup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace ra3 {
+
+void prepareApplication(QApplication& app) {
+    // Liberation Sans has Arial's metrics; it is also the closest sans serif to the
+    // bitmap face "MS Sans Serif" among the free fonts.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    QApplication::setApplicationName("ra3");
+    QApplication::setApplicationDisplayName("RA3");
+    QApplication::setDesktopFileName("ra3");
+    app.setWindowIcon(QIcon(":/ra3/ra3.png"));
+}
+
+}  // namespace ra3

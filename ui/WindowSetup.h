@@ -1,0 +1,11 @@
+// What the application needs before its window is made: fonts and the icon.
+#pragma once
+
+class QApplication;
+
+namespace ra3 {
+
+// Maps the design's faces to the nearest installed ones and sets the window icon.
+void prepareApplication(QApplication& app);
+
+}  // namespace ra3

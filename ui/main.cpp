@@ -1,0 +1,34 @@
+// ra3: a perpetual calendar. One fixed window; everything it shows follows from the date.
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <memory>
+
+#include "core/Clock.h"
+#include "core/Form1.h"
+#include "ui/DosLauncher.h"
+#include "ui/MainWindow.h"
+#include "ui/QtDesktop.h"
+#include "ui/WindowSetup.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ra3::prepareApplication(app);
+
+    ra3::SystemClock clock;
+    ra3::QtDesktop desktop;
+    ra3::Form1 form(clock, desktop);
+    ra3::MainWindow window(form);
+    desktop.setOwner(&window);
+
+#ifdef _WIN32
+    ra3::ShellExecuteLauncher launcher(reinterpret_cast<void*>(window.winId()));
+#else
+    ra3::DetachedProcessLauncher launcher(RA3_DOS_LAUNCHER);
+#endif
+    desktop.setLauncher(&launcher);
+
+    window.show();
+    return app.exec();
+}
