@@ -12,7 +12,6 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QApplication::setApplicationName("ra3");
-    QApplication::setApplicationDisplayName("RA3");
     QApplication::setDesktopFileName("ra3");
     app.setWindowIcon(QIcon(":/ra3/ra3.png"));
 }

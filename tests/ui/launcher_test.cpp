@@ -1,0 +1,124 @@
+// The DOS launcher of desktops without the Windows shell: a detached process, the file's full
+// path as its one argument, the folder as its working directory, and no shell in between.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "ui/DosLauncher.h"
+
+namespace ra3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A launcher that writes what it received into a report: the number of arguments, each
+// argument and its working directory, each ended by a NUL, so any byte of a name survives.
+constexpr const char* kRecordingLauncher = R"sh(#!/bin/sh
+{ printf '%s\0' "$#"; for a in "$@"; do printf '%s\0' "$a"; done; printf '%s\0' "$(pwd -P)"; } > "$RA3_LAUNCH_REPORT.tmp"
+mv "$RA3_LAUNCH_REPORT.tmp" "$RA3_LAUNCH_REPORT"
+)sh";
+
+class DetachedLauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ra3-launcher-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        launcher = root / "launcher";
+        std::ofstream(launcher) << kRecordingLauncher;
+        fs::permissions(launcher, fs::perms::owner_all);
+        report = root / "report";
+        setenv("RA3_LAUNCH_REPORT", report.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // A program folder with a DOS edition in it.
+    fs::path programFolder(const std::string& name) {
+        const fs::path folder = root / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / "VO2.exe") << "MZ";
+        return folder;
+    }
+
+    // What the launcher received, or nothing when it did not run within the wait.
+    std::vector<std::string> received(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (!fs::exists(report) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::vector<std::string> fields;
+        std::ifstream in(report, std::ios::binary);
+        for (std::string field; std::getline(in, field, '\0');) fields.push_back(field);
+        return fields;
+    }
+
+    fs::path root, launcher, report;
+};
+
+class HostileFolders : public DetachedLauncherTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostileFolders, ReachTheLauncherAsOneUnchangedArgument) {
+    const fs::path folder = programFolder(GetParam());
+    const std::string directory = folder.string() + "/";
+    DetachedProcessLauncher(launcher.string()).open("VO2.exe", directory);
+
+    const std::vector<std::string> fields = received();
+    ASSERT_EQ(fields.size(), 3u) << "the launcher did not run, or got other arguments";
+    EXPECT_EQ(fields[0], "1");
+    EXPECT_EQ(fields[1], directory + "VO2.exe");
+    EXPECT_EQ(fields[2], fs::canonical(folder).string());
+    // A shell would have run the command substitution and created this file.
+    EXPECT_FALSE(fs::exists(root / "pwned"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileFolders,
+    ::testing::Values("con degli spazi", "virgolette \"doppie\" e 'semplici'", "punto; e virgola",
+                      "$(touch ../pwned)", "`touch ../pwned`", "a capo\nqui", "Città però Ünïcode",
+                      "-inizia con un trattino", "* e ? e [x]"),
+    [](const auto& row) { return "case" + std::to_string(row.index); });
+
+TEST_F(DetachedLauncherTest, NothingStartsWithoutTheDosEdition) {
+    const fs::path folder = root / "vuota";
+    fs::create_directories(folder);
+    DetachedProcessLauncher(launcher.string()).open("VO2.exe", folder.string() + "/");
+    EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+}
+
+TEST_F(DetachedLauncherTest, MissingLauncherIsNoError) {
+    const fs::path folder = programFolder("cartella");
+    DetachedProcessLauncher((root / "nessun-emulatore").string()).open("VO2.exe", folder.string() + "/");
+    DetachedProcessLauncher("ra3-no-such-emulator-on-path").open("VO2.exe", folder.string() + "/");
+    EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+}
+
+TEST_F(DetachedLauncherTest, LauncherThatCannotRunIsNoError) {
+    const fs::path folder = programFolder("cartella");
+    const fs::path notExecutable = root / "not-executable";
+    std::ofstream(notExecutable) << "#!/bin/sh\ntouch \"$RA3_LAUNCH_REPORT\"\n";
+    fs::permissions(notExecutable, fs::perms::owner_read | fs::perms::owner_write);
+    DetachedProcessLauncher(notExecutable.string()).open("VO2.exe", folder.string() + "/");
+    EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+}
+
+TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {
+    const fs::path folder = programFolder("cartella");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (root.string() + ":" + path).c_str(), 1);
+    DetachedProcessLauncher("launcher").open("VO2.exe", folder.string() + "/");
+    setenv("PATH", path.c_str(), 1);
+    const std::vector<std::string> fields = received();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[1], folder.string() + "/VO2.exe");
+}
+
+}  // namespace
+}  // namespace ra3

@@ -1,0 +1,13 @@
+// Runs the window's tests on Qt's offscreen platform, with real widgets and no display.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "ui/WindowSetup.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    ra3::prepareApplication(app);
+    return RUN_ALL_TESTS();
+}

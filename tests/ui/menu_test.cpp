@@ -1,0 +1,175 @@
+// The menu bar: every item reached from the keyboard, the information boxes and their texts,
+// a real modal box, and what the start of the DOS edition asks of the desktop.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "tests/ui/WindowFixture.h"
+#include "ui/QtDesktop.h"
+
+namespace ra3::testing {
+namespace {
+
+class MenuTest : public WindowTest {
+protected:
+    // Everything the logic shows, to prove that a command left the window as it was.
+    std::vector<DisplayElement> shownState() {
+        std::vector<DisplayElement> state{form.a1, form.a2, form.a3, form.a4, form.g1, form.g2,
+                                          form.NMese, form.meseparola, form.risultato, form.Label1,
+                                          form.Picture5};
+        state.insert(state.end(), form.Label2.begin(), form.Label2.end());
+        return state;
+    }
+
+    QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        QTest::keyClick(target ? target : static_cast<QWidget*>(&window), key, modifiers);
+    }
+
+    void closeMenus() {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+};
+
+struct KeyRoute {
+    const char* item;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* title;  // of the box it shows; nullptr for the other commands
+};
+
+class MenuKeys : public MenuTest, public ::testing::WithParamInterface<KeyRoute> {};
+
+TEST_P(MenuKeys, ReachTheirCommand) {
+    const KeyRoute& route = GetParam();
+    const auto before = shownState();
+    for (const auto& [key, modifiers] : route.keys) press(key, modifiers);
+    closeMenus();
+    if (route.title) {
+        ASSERT_EQ(desktop.boxes.size(), 1u);
+        EXPECT_EQ(desktop.boxes[0].title, route.title);
+    } else if (std::string_view(route.item) == "esci") {
+        EXPECT_EQ(desktop.endRequests, 1);
+    } else {
+        ASSERT_EQ(desktop.opened.size(), 1u);
+    }
+    EXPECT_EQ(shownState(), before);
+}
+
+constexpr auto kAlt = Qt::AltModifier;
+constexpr auto kNone = Qt::NoModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessKeys, MenuKeys,
+    ::testing::Values(
+        KeyRoute{"calgul", {{Qt::Key_F, kAlt}, {Qt::Key_C, kNone}, {Qt::Key_I, kNone}}, "Calendario giuliano"},
+        KeyRoute{"calgreg", {{Qt::Key_F, kAlt}, {Qt::Key_C, kNone}, {Qt::Key_R, kNone}}, "Calendario gregoriano"},
+        // "Programma Dos VO2" has no access key: the arrow keys reach it.
+        KeyRoute{"VO2", {{Qt::Key_F, kAlt}, {Qt::Key_Down, kNone}, {Qt::Key_Return, kNone}}, nullptr},
+        KeyRoute{"esci", {{Qt::Key_F, kAlt}, {Qt::Key_E, kNone}}, nullptr},
+        KeyRoute{"versione", {{Qt::Key_Question, kAlt}, {Qt::Key_V, kNone}}, "Versione"},
+        KeyRoute{"autore", {{Qt::Key_Question, kAlt}, {Qt::Key_A, kNone}}, "Autore"},
+        KeyRoute{"aiuto", {{Qt::Key_Question, kAlt}, {Qt::Key_I, kNone}}, "Aiuto"}),
+    [](const auto& row) { return std::string(row.param.item); });
+
+TEST_F(MenuTest, MenuTreeInOrderWithItsAccessKeys) {
+    QStringList captions;
+    for (QAction* menu : window.menuBar()->actions()) {
+        captions << menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            captions << "  " + item->text();
+            if (item->menu()) {
+                for (QAction* sub : item->menu()->actions()) captions << "    " + sub->text();
+            }
+        }
+    }
+    EXPECT_EQ(captions, (QStringList{"&File", "  &Calendari", "    Calendario g&iuliano",
+                                     "    Calendario g&regoriano", "  Programma Dos VO2", "  &Esci",
+                                     "&?", "  &Versione", "  &Autore", "  A&iuto"}));
+}
+
+struct BoxText {
+    const char* item;
+    const char* title;
+    std::vector<std::string> lines;
+};
+
+class InfoBoxes : public MenuTest, public ::testing::WithParamInterface<BoxText> {};
+
+TEST_P(InfoBoxes, ShowTheirTitleAndLinesInOrder) {
+    const BoxText& box = GetParam();
+    const auto before = shownState();
+    widget<QAction>(box.item)->trigger();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].title, box.title);
+    std::string expected;
+    for (const std::string& line : box.lines) expected += (expected.empty() ? "" : "\n") + line;
+    EXPECT_EQ(desktop.boxes[0].text, expected);
+    EXPECT_EQ(shownState(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InfoBoxes,
+    ::testing::Values(
+        BoxText{"calgul", "Calendario giuliano",
+                {"Istituito da Giulio Cesare, rimasto in vigore fino al 4 ottobre 1582"}},
+        BoxText{"calgreg", "Calendario gregoriano",
+                {"Istituito da papa Gregorio XIII. Oltre a riformare il calcolo degl'anni "
+                 "bisestili fece seguire al 4 ottobre 1582 il 15 ottobre 1582"}},
+        BoxText{"versione", "Versione",
+                {"RA3 - Rovudedoze rivaruze",
+                 "Versione del  1994  ritrascritta nel  2003  da 16 a 32 bit e riveduta e "
+                 "corretta nel   2008.",
+                 "La versione RA3 deriva direttamente delle versioni VA1 del 1986 per il COMMODORE 64",
+                 "e dalla versione VO2 per ambiente DOS del 1992",
+                 "La versione DOS VO2 \u00e8 presente nella cartella del programma Windows"}},
+        BoxText{"autore", "Autore",
+                {RA3_TEST_AUTHOR_LINE, std::string("Download programmi   ") + RA3_TEST_DOWNLOAD_URL,
+                 std::string("E-mail: ") + RA3_TEST_EMAIL}},
+        BoxText{"aiuto", "Aiuto",
+                {"Questo calendario perpetuo permette di calcolare il giorno della settimana "
+                 "corrispondente a qualsiasi data dall' 1 gennaio 1 al 31 dicembre 9999",
+                 "Cliccando  sulla  scritta  del  mese  si  potr\u00e0  scegliere  se  "
+                 "visualizzare  questo  a parole o a numeri"}}),
+    [](const auto& row) { return std::string(row.param.item); });
+
+TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
+    desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo";
+    widget<QAction>("VO2")->trigger();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
+    EXPECT_EQ(desktop.opened[0].directory, desktop.folder + "/");
+}
+
+TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
+    QWidget owner;
+    owner.show();
+    QtDesktop desktop;
+    desktop.setOwner(&owner);
+    QString title, text;
+    int buttons = 0;
+    bool modal = false;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        modal = box->isModal();
+        icon = box->icon();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    desktop.showInfoBox("Versione", "prima riga\nseconda <b>riga</b>");
+    EXPECT_EQ(title, "Versione");
+    EXPECT_EQ(text, "prima riga\nseconda <b>riga</b>");
+    EXPECT_EQ(buttons, 1);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+}  // namespace
+}  // namespace ra3::testing

@@ -1,0 +1,229 @@
+// The real window offscreen: real widgets, real clicks, and what they show afterwards.
+
+#include <QFontInfo>
+#include <QImage>
+#include <QMenuBar>
+#include <QPalette>
+
+#include "tests/ui/WindowFixture.h"
+
+namespace ra3::testing {
+namespace {
+
+// Opened on Wednesday 5 March 2008; March 2008 begins on a Saturday, in cell 6.
+class WindowClicks : public WindowTest {
+protected:
+    bool isMarked(int cell) {
+        const QLabel* day = label(("Label2_" + std::to_string(cell)).c_str());
+        return day->autoFillBackground();
+    }
+    std::vector<int> markedCells() {
+        std::vector<int> marked;
+        for (int cell = Form1::kFirstDayCell; cell <= Form1::kLastDayCell; ++cell) {
+            if (isMarked(cell)) marked.push_back(cell);
+        }
+        return marked;
+    }
+    QString yearDigits() { return text("a1") + text("a2") + text("a3") + text("a4"); }
+};
+
+TEST_F(WindowClicks, OpensOnTodayWithTheWordShown) {
+    EXPECT_EQ(text("risultato"), QString::fromUtf8("Mercoledì"));
+    EXPECT_EQ(yearDigits(), "2008");
+    EXPECT_EQ(text("g1") + text("g2"), "05");
+    EXPECT_EQ(text("meseparola"), "marzo");
+    EXPECT_TRUE(label("meseparola")->isVisible());
+    EXPECT_FALSE(label("NMese")->isVisible());
+    EXPECT_EQ(text("Label2_0"), " MARZO 2008");
+    EXPECT_EQ(text("Label2_5"), "");
+    EXPECT_EQ(text("Label2_6"), "1");
+    EXPECT_EQ(markedCells(), std::vector<int>{10});
+}
+
+TEST_F(WindowClicks, YearSpinnerChangesDigitWeekdayTitleAndGrid) {
+    click("a4sopra");
+    EXPECT_EQ(yearDigits(), "2009");
+    EXPECT_EQ(text("risultato"), QString::fromUtf8("Giovedì"));
+    EXPECT_EQ(text("Label2_0"), " MARZO 2009");
+    // March 2009 begins on a Sunday.
+    EXPECT_EQ(text("Label2_6"), "");
+    EXPECT_EQ(text("Label2_7"), "1");
+    EXPECT_EQ(markedCells(), std::vector<int>{11});
+}
+
+TEST_F(WindowClicks, DaySpinnersWrapAndRejectedDaysAreRed) {
+    click("Command5");  // 05 -> 35
+    EXPECT_EQ(text("g1") + text("g2"), "35");
+    EXPECT_EQ(text("risultato"), "Giorno inesistente");
+    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()), QColor(255, 0, 0));
+    EXPECT_TRUE(markedCells().empty());
+    click("Command7");  // 35 -> 05
+    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()), QColor(0, 0, 255));
+    EXPECT_EQ(markedCells(), std::vector<int>{10});
+}
+
+TEST_F(WindowClicks, ClickOnTheMonthSwapsNumberAndWord) {
+    QTest::mouseClick(label("meseparola"), Qt::LeftButton);
+    EXPECT_TRUE(label("NMese")->isVisible());
+    EXPECT_FALSE(label("meseparola")->isVisible());
+    EXPECT_EQ(text("NMese"), "3");
+    click("Command2");
+    EXPECT_EQ(text("NMese"), "4");
+    EXPECT_EQ(text("Label2_0"), " APRILE 2008");  // the title shows the word all the same
+    QTest::mouseClick(label("NMese"), Qt::LeftButton);
+    EXPECT_TRUE(label("meseparola")->isVisible());
+    EXPECT_FALSE(label("NMese")->isVisible());
+    EXPECT_EQ(text("meseparola"), "aprile");
+}
+
+TEST_F(WindowClicks, MonthSteppingCarriesIntoTheYear) {
+    click("Command2", 9);  // March -> December, year unchanged
+    EXPECT_EQ(text("meseparola"), "dicembre");
+    EXPECT_EQ(yearDigits(), "2008");
+    click("Command8");
+    EXPECT_EQ(text("meseparola"), "gennaio");
+    EXPECT_EQ(yearDigits(), "2009");
+    EXPECT_EQ(text("Label2_0"), " GENNAIO 2009");
+    click("Command9");
+    EXPECT_EQ(text("meseparola"), "dicembre");
+    EXPECT_EQ(yearDigits(), "2008");
+}
+
+TEST_F(WindowClicks, YearZeroHidesTheGridAndItsButtonsAndShowsTheDrawing) {
+    QWidget* picture8 = widget("Picture8");
+    // A point of the triangle's base, in Picture8's inner area: white while the grid covers it.
+    const QPoint onTheBase(100, 3120 / 15);
+    QWidget* surface = widget("Picture8_inner");
+    auto colourOnTheBase = [&] { return surface->grab().toImage().pixelColor(onTheBase); };
+    EXPECT_EQ(colourOnTheBase(), QColor(Qt::white));
+
+    click("a1sotto", 2);
+    click("a4sotto", 8);
+    EXPECT_EQ(yearDigits(), "0000");
+    EXPECT_EQ(text("risultato"), "Anno inesistente");
+    EXPECT_FALSE(widget("Picture5")->isVisible());
+    EXPECT_FALSE(widget("Command8")->isVisible());
+    EXPECT_FALSE(widget("Command9")->isVisible());
+    EXPECT_TRUE(picture8->isVisible());
+    EXPECT_EQ(colourOnTheBase(), window.palette().color(QPalette::WindowText));
+
+    click("a4sopra");
+    EXPECT_TRUE(widget("Command8")->isVisible());
+    EXPECT_EQ(colourOnTheBase(), QColor(Qt::white));
+}
+
+TEST_F(WindowClicks, MarkedCellIsDrawnInTheHighlightColourAndOthersAreTransparent) {
+    const QColor highlight = window.palette().color(QPalette::Highlight);
+    auto cornerOf = [&](int cell) {
+        return label(("Label2_" + std::to_string(cell)).c_str())->grab().toImage().pixelColor(1, 1);
+    };
+    EXPECT_EQ(cornerOf(10), highlight);
+    EXPECT_EQ(cornerOf(9), QColor(Qt::white));   // a day of the month
+    EXPECT_EQ(cornerOf(37), QColor(Qt::white));  // an empty cell
+    EXPECT_EQ(label("Label2_10")->palette().color(label("Label2_10")->foregroundRole()),
+              window.palette().color(QPalette::Light));
+
+    // The colours are the desktop's: a new scheme reaches the marked cell.
+    QPalette scheme = window.palette();
+    scheme.setColor(QPalette::Highlight, QColor(10, 120, 30));
+    window.setPalette(scheme);
+    EXPECT_EQ(cornerOf(10), QColor(10, 120, 30));
+}
+
+TEST_F(WindowClicks, ReturnToTodayAfterBrowsing) {
+    click("a2sopra", 3);
+    click("Command3");
+    clock.set({2026, 12, 18});
+    click("Command1");
+    EXPECT_EQ(yearDigits(), "2026");
+    EXPECT_EQ(text("g1") + text("g2"), "18");
+    EXPECT_EQ(text("meseparola"), "dicembre");
+    EXPECT_EQ(text("risultato"), QString::fromUtf8("Venerdì"));
+}
+
+// The designed place and size of each element, in pixels at 96 dpi, within its container.
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+class WindowGeometry : public WindowTest, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(WindowGeometry, MatchesTheDesign) {
+    EXPECT_EQ(widget(GetParam().name)->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, WindowGeometry,
+    ::testing::Values(
+        Placement{"Picture4", {8, 0, 297, 41}},
+        Placement{"Picture2", {8, 88, 49, 33}}, Placement{"Picture3", {72, 88, 121, 33}},
+        Placement{"Picture1", {208, 88, 97, 33}}, Placement{"Picture8", {0, 160, 313, 297}},
+        Placement{"Picture5", {7, 8, 297, 273}}, Placement{"Frame1", {8, 464, 297, 73}},
+        Placement{"risultato", {0, 0, 297, 41}}, Placement{"g1", {0, 0, 25, 33}},
+        Placement{"g2", {24, 0, 25, 33}}, Placement{"NMese", {0, 0, 121, 33}},
+        Placement{"meseparola", {0, 0, 121, 33}}, Placement{"a4", {72, 0, 25, 33}},
+        Placement{"Label1", {8, 20, 169, 41}}, Placement{"Label2_0", {8, 8, 225, 25}},
+        Placement{"Label2_38", {8, 40, 33, 28}}, Placement{"Label2_44", {248, 40, 33, 28}},
+        Placement{"Label2_1", {8, 72, 33, 28}}, Placement{"Label2_35", {248, 200, 33, 28}},
+        Placement{"Label2_37", {48, 232, 33, 28}}, Placement{"Command7", {8, 56, 25, 25}},
+        Placement{"Command2", {72, 56, 121, 25}}, Placement{"a4sopra", {280, 56, 25, 25}},
+        Placement{"a1sotto", {208, 128, 25, 25}}, Placement{"Command3", {72, 128, 121, 25}},
+        Placement{"Command9", {232, 8, 25, 25}}, Placement{"Command8", {256, 8, 25, 25}},
+        Placement{"Command1", {184, 16, 105, 49}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class WindowFrame : public WindowTest {};
+
+TEST_F(WindowFrame, HasItsTitleFixedSizeAndPlace) {
+    EXPECT_EQ(window.windowTitle(), "RA3 - Rovudedoze rivaruze - V 3.02");
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(widget("client")->size(), QSize(313, 545));
+    EXPECT_EQ(window.size(), QSize(313, 545 + window.menuBar()->height()));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(widget("client")->mapToGlobal(QPoint(0, 0)), QPoint(165, 98));
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
+}
+
+TEST_F(WindowFrame, GridSitsInsideTheDrawingContainer) {
+    EXPECT_EQ(widget("Picture5")->parentWidget(), widget("Picture8_inner"));
+    EXPECT_EQ(widget("Label2_20")->parentWidget(), widget("Picture5_inner"));
+    EXPECT_EQ(widget("Command8")->parentWidget(), widget("Picture5_inner"));
+    EXPECT_EQ(widget("Command1")->parentWidget(), widget("Frame1"));
+}
+
+TEST_F(WindowFrame, FontsAreTheNearestInstalledFaces) {
+    struct Expected {
+        const char* name;
+        int pixelSize;
+        bool bold;
+    };
+    for (const Expected& e : {Expected{"risultato", 32, false}, Expected{"meseparola", 24, false},
+                              Expected{"g1", 24, false}, Expected{"Label2_0", 24, false},
+                              Expected{"Label1", 11, false}, Expected{"Command8", 24, true}}) {
+        SCOPED_TRACE(e.name);
+        const QFontInfo face(widget(e.name)->font());
+        EXPECT_EQ(face.family(), "Liberation Sans");
+        EXPECT_EQ(face.pixelSize(), e.pixelSize);
+        EXPECT_EQ(face.bold(), e.bold);
+    }
+}
+
+TEST_F(WindowFrame, NotesWrapInsideTheirLabel) {
+    QLabel* notes = label("Label1");
+    EXPECT_TRUE(notes->wordWrap());
+    EXPECT_EQ(notes->text(), "Calendario Gregoriano\nAnno bisestile\n");
+    // A wider caption than the label stays inside its fixed rectangle.
+    form.Label1.caption = std::string(200, 'x') + " " + std::string(200, 'y');
+    window.showForm();
+    EXPECT_EQ(notes->size(), QSize(169, 41));
+}
+
+TEST_F(WindowFrame, FrameCaptionIsNote) {
+    EXPECT_EQ(widget<QGroupBox>("Frame1")->title(), "Note:");
+}
+
+}  // namespace
+}  // namespace ra3::testing
