@@ -1,0 +1,121 @@
+// The real window under a long run of random real clicks: it never breaks, the model keeps its
+// invariants, and every widget always shows exactly the state of its element.
+
+#include <QPushButton>
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "tests/ui/WindowFixture.h"
+#include "ui/Palette.h"
+
+namespace ra3::testing {
+namespace {
+
+constexpr int kDefaultClicks = 10000;
+
+int clicksToRun() {
+    const char* value = std::getenv("RA3_WINDOW_CLICKS");
+    return value ? std::atoi(value) : kDefaultClicks;
+}
+
+std::uint32_t seedToUse() {
+    const char* value = std::getenv("RA3_SEED");
+    return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : std::random_device{}();
+}
+
+bool isDigitCaption(const std::string& caption, char last) {
+    return caption.size() == 1 && caption[0] >= '0' && caption[0] <= last;
+}
+
+// What a widget shows, against what its element says.
+std::string mismatch(const QLabel& label, const DisplayElement& element, const QPalette& palette) {
+    std::ostringstream out;
+    if (label.text().toStdString() != element.caption) out << " caption";
+    if (label.isVisibleTo(label.parentWidget()) != element.visible) out << " visible";
+    if (label.autoFillBackground() != (element.backStyle == BackStyle::opaque)) out << " back style";
+    if (label.palette().color(label.foregroundRole()) != colourOf(element.foreColour, palette)) out << " fore colour";
+    return out.str();
+}
+
+class RandomWindowClicks : public WindowTest {
+protected:
+    // Everything a user can click on: the push buttons and the month display, when visible.
+    std::vector<QWidget*> clickable() {
+        std::vector<QWidget*> widgets;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->isVisible()) widgets.push_back(button);
+        }
+        for (const char* name : {"NMese", "meseparola"}) {
+            if (label(name)->isVisible()) widgets.push_back(label(name));
+        }
+        return widgets;
+    }
+
+    std::string brokenInvariant() {
+        std::ostringstream out;
+        for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
+            if (!isDigitCaption(digit->caption, '9')) out << " digit \"" << digit->caption << "\"";
+        }
+        if (!isDigitCaption(form.g1.caption, '3')) out << " g1 \"" << form.g1.caption << "\"";
+        const std::string& month = form.NMese.caption;
+        const bool monthOk = (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
+                             month == "10" || month == "11" || month == "12";
+        if (!monthOk) out << " NMese \"" << month << "\"";
+        if (form.NMese.visible == form.meseparola.visible) out << " both or neither month shown";
+        const bool yearZero = form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption == "0000";
+        if (form.Picture5.visible == yearZero) out << " Picture5 visible in year 0 or hidden otherwise";
+        return out.str();
+    }
+
+    std::string widgetsDifferingFromTheModel() {
+        std::ostringstream out;
+        for (const char* name : {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
+            const std::string wrong = mismatch(*label(name), *form.element(name), window.palette());
+            if (!wrong.empty()) out << " " << name << ":" << wrong;
+        }
+        for (int i = 0; i < Form1::kLabel2Count; ++i) {
+            const std::string name = "Label2_" + std::to_string(i);
+            const std::string wrong = mismatch(*label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
+            if (!wrong.empty()) out << " " << name << ":" << wrong;
+        }
+        if (widget("Picture5")->isVisibleTo(widget("Picture8")) != form.Picture5.visible) out << " Picture5: visible";
+        return out.str();
+    }
+};
+
+TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
+    const std::uint32_t seed = seedToUse();
+    std::mt19937 random(seed);
+    std::deque<std::string> recent;  // the last clicks, to show how a failure came about
+    const int clicks = clicksToRun();
+    for (int n = 0; n < clicks; ++n) {
+        const std::vector<QWidget*> widgets = clickable();
+        ASSERT_FALSE(widgets.empty());
+        QWidget* target = widgets[std::uniform_int_distribution<std::size_t>(0, widgets.size() - 1)(random)];
+        if (target->objectName() == "Command1") {
+            clock.set({std::uniform_int_distribution(1, 9999)(random), std::uniform_int_distribution(1, 12)(random),
+                       std::uniform_int_distribution(1, 28)(random)});
+        }
+        recent.push_back(target->objectName().toStdString() + " on " + form.a1.caption + form.a2.caption +
+                         form.a3.caption + form.a4.caption + "/" + form.NMese.caption + "/" + form.g1.caption +
+                         form.g2.caption);
+        if (recent.size() > 12) recent.pop_front();
+        QTest::mouseClick(target, Qt::LeftButton);
+
+        const std::string invariant = brokenInvariant();
+        const std::string shown = widgetsDifferingFromTheModel();
+        if (!invariant.empty() || !shown.empty()) {
+            std::ostringstream history;
+            for (const std::string& click : recent) history << "\n  " << click;
+            FAIL() << "after click " << n << " (RA3_SEED=" << seed << "):" << invariant << shown
+                   << "\nlast clicks:" << history.str();
+        }
+    }
+    RecordProperty("clicks", clicks);
+    RecordProperty("seed", static_cast<int>(seed));
+}
+
+}  // namespace
+}  // namespace ra3::testing
