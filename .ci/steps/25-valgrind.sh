@@ -1,5 +1,5 @@
 # The window's offscreen tests under valgrind's memcheck: no memory error and no definite or
 # indirect leak. The test command has built build/ci already.
-valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
-  --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --num-callers=30 \
-  env RA3_WINDOW_CLICKS=300 build/ci/tests/ui/window_test
+RA3_WINDOW_CLICKS=300 valgrind --tool=memcheck --leak-check=full \
+  --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
+  --error-exitcode=99 --num-callers=30 build/ci/tests/ui/window_test
