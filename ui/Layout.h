@@ -71,7 +71,7 @@ struct Label {
     Font font;
     Alignment alignment;
     Colour back;  // seen while the element is opaque
-    std::string_view accessibleName;
+    std::string_view description;  // for screen readers, which read the caption as its name
 };
 
 inline constexpr std::array kLabels{
@@ -84,7 +84,7 @@ inline constexpr std::array kLabels{
     Label{"a2", "Picture1", {360, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Centinaia dell'anno"},
     Label{"a3", "Picture1", {720, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Decine dell'anno"},
     Label{"a4", "Picture1", {1080, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Unità dell'anno"},
-    Label{"Label1", "Frame1", {120, 300, 2535, 615}, kDefaultFont, Alignment::left, SystemColour::buttonFace, "Note"},
+    Label{"Label1", "Frame1", {120, 300, 2535, 615}, kDefaultFont, Alignment::left, SystemColour::buttonFace, "Note sulla data"},
 };
 
 // The month grid in Picture5: the title, then the day cells seven to a row from Monday, with
@@ -118,12 +118,12 @@ constexpr Label label2(int index, std::string_view name) {
         return {name, "Picture5", kGridTitleBox, kArial18, Alignment::left, SystemColour::highlight,
                 "Titolo del mese"};
     }
-    const std::string_view accessibleName =
+    const std::string_view description =
         index >= Form1::kFirstWeekdayHeader
             ? kWeekdayNames[static_cast<std::size_t>(index - Form1::kFirstWeekdayHeader)]
-            : std::string_view{};
+            : std::string_view{"Giorno del mese"};
     return {name, "Picture5", label2Box(index), kSansSerif18, Alignment::centred,
-            SystemColour::highlight, accessibleName};
+            SystemColour::highlight, description};
 }
 
 struct Button {
@@ -132,7 +132,7 @@ struct Button {
     Twips box;
     std::string_view caption;
     Font font;
-    std::string_view accessibleName;
+    std::string_view accessibleName;  // read in place of the caption, which is only a sign
 };
 
 // In reading order, top to bottom and left to right: the order of the keyboard focus.

@@ -176,7 +176,7 @@ void MainWindow::createElementLabel(const layout::Label& spec) {
     const Qt::Alignment horizontal =
         spec.alignment == layout::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(Qt::AlignTop | horizontal);
-    label->setAccessibleName(qText(spec.accessibleName));
+    label->setAccessibleDescription(qText(spec.description));
     setBackColour(*label, spec.back);
     for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
         if (click.element == spec.name) {

@@ -12,7 +12,7 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QApplication::setApplicationName("ra3");
-    QApplication::setDesktopFileName("ra3");
+    QApplication::setDesktopFileName("org.example.ra3");
     app.setWindowIcon(QIcon(":/ra3/ra3.png"));
 }
 

@@ -91,11 +91,22 @@ TEST_F(WindowClicks, MonthSteppingCarriesIntoTheYear) {
 
 TEST_F(WindowClicks, YearZeroHidesTheGridAndItsButtonsAndShowsTheDrawing) {
     QWidget* picture8 = widget("Picture8");
-    // A point of the triangle's base, in Picture8's inner area: white while the grid covers it.
+    // A point of the triangle's base, in Picture8's inner area: it shows only while the grid
+    // that covers it is hidden. Looked for in the few device pixels around it, at any scale.
     const QPoint onTheBase(100, 3120 / 15);
     QWidget* surface = widget("Picture8_inner");
-    auto colourOnTheBase = [&] { return surface->grab().toImage().pixelColor(onTheBase); };
-    EXPECT_EQ(colourOnTheBase(), QColor(Qt::white));
+    auto baseIsDrawn = [&] {
+        const QImage image = surface->grab().toImage();
+        const QColor ink = window.palette().color(QPalette::WindowText);
+        const QPoint centre = onTheBase * image.devicePixelRatio();
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (image.pixelColor(centre + QPoint(dx, dy)) == ink) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(baseIsDrawn());
 
     click("a1sotto", 2);
     click("a4sotto", 8);
@@ -105,11 +116,11 @@ TEST_F(WindowClicks, YearZeroHidesTheGridAndItsButtonsAndShowsTheDrawing) {
     EXPECT_FALSE(widget("Command8")->isVisible());
     EXPECT_FALSE(widget("Command9")->isVisible());
     EXPECT_TRUE(picture8->isVisible());
-    EXPECT_EQ(colourOnTheBase(), window.palette().color(QPalette::WindowText));
+    EXPECT_TRUE(baseIsDrawn());
 
     click("a4sopra");
     EXPECT_TRUE(widget("Command8")->isVisible());
-    EXPECT_EQ(colourOnTheBase(), QColor(Qt::white));
+    EXPECT_FALSE(baseIsDrawn());
 }
 
 TEST_F(WindowClicks, MarkedCellIsDrawnInTheHighlightColourAndOthersAreTransparent) {
