@@ -38,8 +38,9 @@ constexpr MonthStep kPreviousMonth{-1, 0, "12", kFirstYear - 1, kLastYear};
 
 // The year as four characters with leading zeros ("0001", "0999", "2008").
 std::string fourDigitYear(int year) {
-    std::string text = numberToText(year);
-    if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
+    const std::string digits = numberToText(year);
+    std::string text(digits.size() < 4 ? 4 - digits.size() : 0, '0');
+    text += digits;
     return text;
 }
 
@@ -67,7 +68,7 @@ void Form1::Command1_Click() { goToToday(); }
 
 void Form1::stepDigit(DisplayElement& digit, int step, long wrapValue, std::string_view resetText) {
     digit.caption = numberToText(strictWholeNumber(digit.caption) + step);
-    if (strictWholeNumber(digit.caption) == wrapValue) digit.caption = resetText;
+    if (strictWholeNumber(digit.caption) == wrapValue) digit.caption = std::string(resetText);
 }
 
 void Form1::stepMonthNumber(int step, long wrapValue, std::string_view resetText) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Conversions.h"
 #include "core/Form1.h"
@@ -66,8 +67,11 @@ void Form1::MeseAParola_() {
 
 void Form1::refreshGridTitle() {
     // The title always shows the word, and the year without its leading zeros.
-    Label2[kGridTitle].caption =
-        " " + toUpperAscii(meseparola.caption + " " + numberToText(yearOfDigits()));
+    std::string title = " ";
+    title += meseparola.caption;
+    title += ' ';
+    title += numberToText(yearOfDigits());
+    Label2[kGridTitle].caption = toUpperAscii(std::move(title));
 }
 
 void Form1::CalendarioMese_() {
