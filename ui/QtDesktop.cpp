@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/DosLauncher.h"
 
@@ -19,6 +21,7 @@ void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, owner_);
     box.setObjectName("infoBox");
     box.setTextFormat(Qt::PlainText);  // the lines are shown as they stand
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     box.exec();
 }
 

@@ -153,6 +153,7 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
     int buttons = 0;
     bool modal = false;
     QMessageBox::Icon icon = QMessageBox::Critical;
+    bool okWithoutIcon = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -161,6 +162,7 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
         buttons = static_cast<int>(box->buttons().size());
         modal = box->isModal();
         icon = box->icon();
+        okWithoutIcon = box->button(QMessageBox::Ok)->icon().isNull();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     desktop.showInfoBox("Versione", "prima riga\nseconda <b>riga</b>");
@@ -169,6 +171,7 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(modal);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(okWithoutIcon) << "the OK button shows an icon";
 }
 
 }  // namespace
