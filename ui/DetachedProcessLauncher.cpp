@@ -3,13 +3,10 @@
 #include <QStandardPaths>
 
 #include "ui/DosLauncher.h"
+#include "ui/QtText.h"
 
 namespace ra3 {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString findLauncher(const QString& launcher) {
     if (launcher.contains('/')) {

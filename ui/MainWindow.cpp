@@ -14,6 +14,7 @@
 
 #include "ui/Layout.h"
 #include "ui/Palette.h"
+#include "ui/QtText.h"
 
 namespace ra3 {
 namespace {
@@ -25,10 +26,6 @@ constexpr int pixels(int twips) {
 
 QRect pixelRect(const layout::Twips& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
-}
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QFont qFont(const layout::Font& font) {

@@ -7,16 +7,9 @@
 #include <QPushButton>
 
 #include "ui/DosLauncher.h"
+#include "ui/QtText.h"
 
 namespace ra3 {
-namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, owner_);
     box.setObjectName("infoBox");
