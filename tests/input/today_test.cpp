@@ -1,0 +1,157 @@
+// The start on today's date and the return to it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Form1.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/FormChecks.h"
+#include "tests/support/FormTest.h"
+#include "tests/support/IcuOracle.h"
+
+namespace ra3 {
+namespace {
+
+using testing::FormSnapshot;
+
+struct TodayCase {
+    const char* name;
+    CalendarDate today;
+    const char* a1;
+    const char* a2;
+    const char* a3;
+    const char* a4;
+    const char* NMese;
+    const char* g1;
+    const char* g2;
+    const char* word;
+    const char* weekday;
+};
+
+class Today : public testing::FormTest, public ::testing::WithParamInterface<TodayCase> {
+protected:
+    void expectToday() {
+        const TodayCase& c = GetParam();
+        EXPECT_EQ(form.a1.caption, c.a1);
+        EXPECT_EQ(form.a2.caption, c.a2);
+        EXPECT_EQ(form.a3.caption, c.a3);
+        EXPECT_EQ(form.a4.caption, c.a4);
+        EXPECT_EQ(form.NMese.caption, c.NMese);
+        EXPECT_EQ(form.g1.caption, c.g1);
+        EXPECT_EQ(form.g2.caption, c.g2);
+        EXPECT_EQ(form.meseparola.caption, c.word);
+        EXPECT_EQ(form.risultato.caption, c.weekday);
+        EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+        EXPECT_TRUE(form.Picture5.visible);
+
+        testing::IcuOracle oracle;
+        const testing::MonthJudgement month = oracle.judgeMonth(c.today.year, c.today.month);
+        EXPECT_TRUE(testing::resultShows(form, testing::expectedResult(month.day(c.today.day))));
+        EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(month, c.today.day)));
+        EXPECT_EQ(form.Label2[0].caption, testing::gridTitle(c.today.month, c.today.year));
+    }
+};
+
+TEST_P(Today, LoadShowsToday) {
+    clock.set(GetParam().today);
+    form.Form_Load();
+    expectToday();
+    // As the window is designed: the month shown as a word.
+    EXPECT_TRUE(form.meseparola.visible);
+    EXPECT_FALSE(form.NMese.visible);
+}
+
+TEST_P(Today, ReturnToTodayAfterBrowsing) {
+    form.Form_Load();  // 5 March 2008
+    clock.set(GetParam().today);
+    testing::showDate(form, 1582, 10, 10);
+    form.Command1_Click();
+    expectToday();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, Today,
+    ::testing::Values(
+        TodayCase{"March5Of2008", {2008, 3, 5}, "2", "0", "0", "8", "3", "0", "5", "marzo", "Mercoledì"},
+        TodayCase{"January9Of2008", {2008, 1, 9}, "2", "0", "0", "8", "1", "0", "9", "gennaio", "Mercoledì"},
+        TodayCase{"December31Of2008", {2008, 12, 31}, "2", "0", "0", "8", "12", "3", "1", "dicembre", "Mercoledì"},
+        TodayCase{"October10Of2008", {2008, 10, 10}, "2", "0", "0", "8", "10", "1", "0", "ottobre", "Venerdì"},
+        TodayCase{"February29Of2000", {2000, 2, 29}, "2", "0", "0", "0", "2", "2", "9", "febbraio", "Martedì"},
+        TodayCase{"October4Of1582", {1582, 10, 4}, "1", "5", "8", "2", "10", "0", "4", "ottobre", "Giovedì"},
+        TodayCase{"October15Of1582", {1582, 10, 15}, "1", "5", "8", "2", "10", "1", "5", "ottobre", "Venerdì"},
+        TodayCase{"January1Of1", {1, 1, 1}, "0", "0", "0", "1", "1", "0", "1", "gennaio", "Sabato"},
+        TodayCase{"July20Of969", {969, 7, 20}, "0", "9", "6", "9", "7", "2", "0", "luglio", "Martedì"},
+        TodayCase{"December31Of9999", {9999, 12, 31}, "9", "9", "9", "9", "12", "3", "1", "dicembre", "Venerdì"}),
+    testing::ByCaseName{});
+
+class ReturnToToday : public testing::FormTest {};
+
+// The month stays shown as a number, and the hidden word is brought up to date.
+TEST_F(ReturnToToday, KeepsTheMonthShownAsANumber) {
+    form.Form_Load();
+    form.meseparola_Click();
+    form.Command8_Click();
+    form.Command8_Click();
+    form.a2sotto_Click();
+    ASSERT_EQ(testing::dateCaptions(form), "2908/5/05");
+    ASSERT_EQ(form.meseparola.caption, "maggio");
+
+    form.Command1_Click();
+    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    EXPECT_TRUE(form.NMese.visible);
+    EXPECT_FALSE(form.meseparola.visible);
+    EXPECT_EQ(form.meseparola.caption, "marzo");
+    EXPECT_EQ(form.Label2[0].caption, " MARZO 2008");
+    EXPECT_EQ(form.risultato.caption, "Mercoledì");
+}
+
+TEST_F(ReturnToToday, FromYearZeroGivesABlueWeekday) {
+    form.Form_Load();
+    form.a1sotto_Click();
+    form.a1sotto_Click();
+    ASSERT_EQ(testing::dateCaptions(form), "0008/3/05");
+    for (int i = 0; i < 8; ++i) form.a4sotto_Click();
+    ASSERT_EQ(testing::dateCaptions(form), "0000/3/05");
+    ASSERT_EQ(form.risultato.caption, "Anno inesistente");
+    ASSERT_EQ(testing::colourName(form.risultato.foreColour), "red");
+    ASSERT_FALSE(form.Picture5.visible);
+
+    form.Command1_Click();
+    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    EXPECT_EQ(form.risultato.caption, "Mercoledì");
+    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+    EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\n");
+    EXPECT_TRUE(form.Picture5.visible);
+}
+
+TEST_F(ReturnToToday, FromADateThatDoesNotExist) {
+    form.Form_Load();
+    clock.set({2008, 10, 10});
+    testing::showDate(form, 1582, 10, 39);
+    form.Command1_Click();
+    EXPECT_EQ(testing::dateCaptions(form), "2008/10/10");
+    EXPECT_EQ(form.risultato.caption, "Venerdì");
+    EXPECT_EQ(testing::opaqueDayCells(form), 1);
+}
+
+TEST_F(ReturnToToday, WhileTodayIsShownChangesNothing) {
+    form.Form_Load();
+    const FormSnapshot loaded(form);
+    form.Command1_Click();
+    EXPECT_EQ(FormSnapshot(form).differencesFrom(loaded), std::vector<std::string>{});
+}
+
+// The clock is read once per click: a later change of the day is seen by the next click only.
+TEST_F(ReturnToToday, ReadsTheClockOnEachClick) {
+    form.Form_Load();
+    clock.set({2009, 11, 30});
+    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    form.Command1_Click();
+    EXPECT_EQ(testing::dateCaptions(form), "2009/11/30");
+    EXPECT_EQ(form.meseparola.caption, "novembre");
+    EXPECT_EQ(form.risultato.caption, "Lunedì");
+}
+
+}  // namespace
+}  // namespace ra3

@@ -1,0 +1,17 @@
+// Names the instances of a parameterised test after the `name` field of their case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ra3::testing {
+
+struct ByCaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& instance) const {
+        return std::string(instance.param.name);
+    }
+};
+
+}  // namespace ra3::testing

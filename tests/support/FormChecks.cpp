@@ -1,0 +1,192 @@
+#include "tests/support/FormChecks.h"
+
+#include <ostream>
+#include <stdexcept>
+
+namespace ra3 {
+
+void PrintTo(const DisplayElement& element, std::ostream* out) {
+    *out << testing::describe(element);
+}
+
+}  // namespace ra3
+
+namespace ra3::testing {
+namespace {
+
+std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
+    std::array<std::string, FormSnapshot::kElementCount> names{
+        "a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1", "Picture5"};
+    for (int i = 0; i < Form1::kLabel2Count; ++i) {
+        names.at(static_cast<std::size_t>(11 + i)) = "Label2_" + std::to_string(i);
+    }
+    return names;
+}
+
+const std::array<std::string, FormSnapshot::kElementCount>& names() {
+    static const auto kNames = makeElementNames();
+    return kNames;
+}
+
+constexpr std::array<const char*, 7> kNumberNames{
+    "anno", "numeroMese", "giorno", "annoEsaminato", "giorniAnno", "correzione", "totaleGiorni"};
+
+}  // namespace
+
+std::string colourName(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        if (*rgb == kBlue) return "blue";
+        if (*rgb == kRed) return "red";
+        if (*rgb == kWhite) return "white";
+        return "rgb(" + std::to_string(rgb->red) + "," + std::to_string(rgb->green) + "," +
+               std::to_string(rgb->blue) + ")";
+    }
+    switch (std::get<SystemColour>(colour)) {
+        case SystemColour::windowText: return "window text";
+        case SystemColour::highlight: return "highlight";
+        case SystemColour::highlightText: return "highlight text";
+        case SystemColour::buttonFace: return "button face";
+        case SystemColour::buttonText: return "button text";
+        case SystemColour::highlight3D: return "3-D highlight";
+    }
+    return "system colour " + std::to_string(static_cast<int>(std::get<SystemColour>(colour)));
+}
+
+std::string backStyleName(BackStyle style) {
+    return style == BackStyle::opaque ? "opaque" : "transparent";
+}
+
+std::string printable(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string describe(const DisplayElement& element) {
+    return printable(element.caption) + (element.visible ? " visible " : " hidden ") +
+           backStyleName(element.backStyle) + " " + colourName(element.foreColour);
+}
+
+FormSnapshot::FormSnapshot(const Form1& form)
+    : elements_{form.a1, form.a2, form.a3, form.a4, form.g1, form.g2, form.NMese,
+                form.meseparola, form.risultato, form.Label1, form.Picture5},
+      numbers_{form.anno, form.numeroMese, form.giorno, form.annoEsaminato, form.giorniAnno,
+               form.correzione, form.totaleGiorni},
+      notaBisestile_(form.notaBisestile),
+      notaCalendario_(form.notaCalendario) {
+    for (std::size_t i = 0; i < form.Label2.size(); ++i) elements_.at(11 + i) = form.Label2.at(i);
+}
+
+std::span<const std::string> FormSnapshot::elementNames() { return names(); }
+
+const DisplayElement& FormSnapshot::element(std::string_view name) const {
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        if (names()[i] == name) return elements_[i];
+    }
+    throw std::out_of_range("no element " + std::string(name));
+}
+
+std::vector<std::string> FormSnapshot::differencesFrom(const FormSnapshot& other) const {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        const DisplayElement& mine = elements_[i];
+        const DisplayElement& theirs = other.elements_[i];
+        if (mine.caption != theirs.caption) found.push_back(names()[i] + ".caption");
+        if (mine.visible != theirs.visible) found.push_back(names()[i] + ".visible");
+        if (mine.backStyle != theirs.backStyle) found.push_back(names()[i] + ".backStyle");
+        if (mine.foreColour != theirs.foreColour) found.push_back(names()[i] + ".foreColour");
+    }
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        if (numbers_[i] != other.numbers_[i]) found.emplace_back(kNumberNames[i]);
+    }
+    if (notaBisestile_ != other.notaBisestile_) found.emplace_back("notaBisestile");
+    if (notaCalendario_ != other.notaCalendario_) found.emplace_back("notaCalendario");
+    return found;
+}
+
+namespace {
+
+std::string fourDigits(int year) {
+    std::string digits = std::to_string(year);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return digits;
+}
+
+}  // namespace
+
+void writeDateCaptions(Form1& form, int year, int month, int day) {
+    const std::string digits = fourDigits(year);
+    form.a1.caption = digits.substr(0, 1);
+    form.a2.caption = digits.substr(1, 1);
+    form.a3.caption = digits.substr(2, 1);
+    form.a4.caption = digits.substr(3, 1);
+    form.NMese.caption = std::to_string(month);
+    form.g1.caption = std::to_string(day / 10);
+    form.g2.caption = std::to_string(day % 10);
+}
+
+void showDate(Form1& form, int year, int month, int day) {
+    writeDateCaptions(form, year, month, day);
+    form.MeseAParola_();
+    form.CalendarioMese_();
+}
+
+std::string dateCaptions(const Form1& form) {
+    return form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption + "/" +
+           form.NMese.caption + "/" + form.g1.caption + form.g2.caption;
+}
+
+std::string dateCaptions(int year, int month, int day) {
+    return fourDigits(year) + "/" + std::to_string(month) + "/" + std::to_string(day / 10) +
+           std::to_string(day % 10);
+}
+
+::testing::AssertionResult gridShows(const Form1& form, const ExpectedGrid& expected) {
+    const auto cellLooksWrong = [&](int c, std::string* message) {
+        const DisplayElement& cell = form.Label2.at(static_cast<std::size_t>(c));
+        const std::string& caption = expected.captions.at(static_cast<std::size_t>(c));
+        const bool marked = c == expected.markedCell;
+        const BackStyle back = marked ? BackStyle::opaque : BackStyle::transparent;
+        const Colour fore = marked ? Colour{SystemColour::highlight3D} : Colour{SystemColour::buttonText};
+        const bool wrong = cell.caption != caption || cell.backStyle != back || cell.foreColour != fore;
+        if (wrong && message) {
+            *message += "\n  cell " + std::to_string(c) + ": " + describe(cell) + ", expected " +
+                        printable(caption) + " " + backStyleName(back) + " " + colourName(fore);
+        }
+        return wrong;
+    };
+    bool wrong = false;
+    for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell && !wrong; ++c) wrong = cellLooksWrong(c, nullptr);
+    if (!wrong) return ::testing::AssertionSuccess();
+    std::string message;
+    for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell; ++c) cellLooksWrong(c, &message);
+    return ::testing::AssertionFailure() << "grid of " << dateCaptions(form) << ":" << message;
+}
+
+::testing::AssertionResult resultShows(const Form1& form, const ExpectedResult& expected) {
+    if (form.risultato.caption == expected.headline && form.risultato.foreColour == expected.colour &&
+        form.Label1.caption == expected.notes) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "for " << dateCaptions(form) << ": risultato " << printable(form.risultato.caption) << " "
+           << colourName(form.risultato.foreColour) << ", Label1 " << printable(form.Label1.caption)
+           << "; expected " << printable(expected.headline) << " " << colourName(expected.colour)
+           << ", " << printable(expected.notes);
+}
+
+int opaqueDayCells(const Form1& form) {
+    int count = 0;
+    for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell; ++c) {
+        if (form.Label2.at(static_cast<std::size_t>(c)).backStyle == BackStyle::opaque) ++count;
+    }
+    return count;
+}
+
+}  // namespace ra3::testing

@@ -1,0 +1,18 @@
+// A form on its own, with a clock stopped on 5 March 2008 and a recording desktop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/Form1.h"
+#include "tests/support/TestDoubles.h"
+
+namespace ra3::testing {
+
+class FormTest : public ::testing::Test {
+protected:
+    FixedClock clock{{2008, 3, 5}};
+    RecordingDesktop desktop;
+    Form1 form{clock, desktop};
+};
+
+}  // namespace ra3::testing

@@ -1,0 +1,56 @@
+// The texts the calendar shows, typed out once for all tests, and what the window should
+// show for a date as the ICU oracle judges it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/DisplayElement.h"
+#include "tests/support/IcuOracle.h"
+
+namespace ra3::testing {
+
+inline constexpr std::array<std::string_view, 7> kWeekdayNames{
+    "Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"};
+
+inline constexpr std::array<std::string_view, 12> kMonthWords{
+    "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+    "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+inline constexpr std::string_view kJulianNote = "Calendario Giuliano\n";
+inline constexpr std::string_view kGregorianNote = "Calendario Gregoriano\n";
+inline constexpr std::string_view kLeapYearNote = "Anno bisestile\n";
+inline constexpr std::string_view kNoYearHeadline = "Anno inesistente";
+inline constexpr std::string_view kNoDayHeadline = "Giorno inesistente";
+inline constexpr std::string_view kNoYearText =
+    "L'anno zero nel calendario non esiste.\nSi passa  dall' 1 A.C   all' 1 D.C.";
+inline constexpr std::string_view kDayZeroReason = "Il giorno zero non esiste";
+inline constexpr std::string_view kReformText =
+    "Giorno abolito dalla riforma giuliana. Si  passa   direttamente  dal  giorno 4/10/1582  al "
+    "giorno   15/10/1582";
+
+// month 1 to 12
+std::string_view monthWord(int month);
+
+// The grid title of a month and year: a blank, the month word in capitals, a blank and the
+// year without leading zeros (" MARZO 1").
+std::string gridTitle(int month, int year);
+
+// What risultato and Label1 show for a judged date.
+struct ExpectedResult {
+    std::string headline;  // caption of risultato
+    Colour colour;         // fore colour of risultato
+    std::string notes;     // caption of Label1
+};
+ExpectedResult expectedResult(const DayJudgement& judgement);
+
+// The day cells 1 to 37 of a month as the oracle lays it out: the days that exist, in order,
+// from the column of the weekday of the 1st, Monday first. Index 0 is unused.
+struct ExpectedGrid {
+    std::array<std::string, 38> captions{};
+    int markedCell = 0;  // 0: no cell marked
+};
+ExpectedGrid expectedGrid(const MonthJudgement& month, int chosenDay);
+
+}  // namespace ra3::testing
