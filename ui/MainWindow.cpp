@@ -115,6 +115,8 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     client_ = new QWidget(this);
     client_->setObjectName("client");
     client_->setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
+    client_->setAutoFillBackground(true);
+    setBackColour(*client_, SystemColour::buttonFace);
     setCentralWidget(client_);
 
     createContainers();
