@@ -43,6 +43,21 @@ def start_xvfb():
     sys.exit("no free display for Xvfb")
 
 
+def wait_for_window(program, env, seconds=60):
+    """The id of ra3's main window once it is shown; exits with ra3's own words if it ends."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if program.poll() is not None:
+            sys.exit(f"ra3 ended before showing its window (status {program.returncode}):\n"
+                     + program.stderr.read().decode(errors="replace"))
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^RA3 - "], env=env,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit(f"no window titled {TITLE!r} within {seconds} s")
+
+
 def pixels(env, shot, x, y, width, height):
     """The RGB values of a rectangle of the screen, row by row."""
     subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", shot],
@@ -62,8 +77,7 @@ def main():
     shot = os.path.join(workdir, "shot.png")
     program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^RA3 - ", env=env,
-                     timeout=30).split()[0]
+        window = wait_for_window(program, env)
         time.sleep(0.5)  # let the first paint land
         title = run("xdotool", "getwindowname", window, env=env).rstrip("\n")
         check(title == TITLE, f"title is {TITLE!r} (is {title!r})")
@@ -114,7 +128,8 @@ def main():
         stderr = program.communicate()[1].decode(errors="replace")
         if failures and stderr:
             print("ra3 said:\n" + stderr)
-        server.kill()
+        server.terminate()  # lets Xvfb remove its socket and lock
+        server.wait()
         shutil.rmtree(workdir, ignore_errors=True)
     print(f"{checks - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)
