@@ -1,39 +1,94 @@
+// The DOS edition's start on desktops without the Windows shell: the launcher is spawned
+// directly, with an argument vector and no shell, in a session of its own, with the null
+// device as its standard streams and no other file of the calendar's open.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
+#include <string>
+#include <thread>
 
 #include "ui/DosLauncher.h"
 #include "ui/QtText.h"
 
+extern char** environ;
+
 namespace ra3 {
 namespace {
 
-QString findLauncher(const QString& launcher) {
-    if (launcher.contains('/')) {
-        const QFileInfo info(launcher);
-        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+std::string findLauncher(const std::string& launcher) {
+    if (launcher.find('/') != std::string::npos) {
+        const QFileInfo info(qText(launcher));
+        return info.isFile() && info.isExecutable() ? launcher : std::string();
     }
-    return QStandardPaths::findExecutable(launcher);
+    return QStandardPaths::findExecutable(qText(launcher)).toStdString();
 }
+
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// What the spawned process starts with, set up once for each start.
+class SpawnSetup {
+public:
+    explicit SpawnSetup(const std::string& workingDirectory) {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // Descriptors the calendar opened or inherited without close-on-exec stay behind.
+        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+        posix_spawn_file_actions_addchdir_np(&actions_, workingDirectory.c_str());
+
+        posix_spawnattr_init(&attributes_);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attributes_, &none);
+        posix_spawnattr_setsigdefault(&attributes_, &all);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
+                                                   POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions_);
+        posix_spawnattr_destroy(&attributes_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    const posix_spawn_file_actions_t* actions() const { return &actions_; }
+    const posix_spawnattr_t* attributes() const { return &attributes_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+    posix_spawnattr_t attributes_;
+};
 
 }  // namespace
 
 void DetachedProcessLauncher::open(std::string_view file, std::string_view directory) {
-    const QString folder = qText(directory);
-    const QString program = folder + qText(file);  // the folder ends with its separator
-    if (!QFileInfo(program).isFile()) return;
-    const QString launcher = findLauncher(qText(launcher_));
-    if (launcher.isEmpty()) return;
+    const std::string folder(directory);
+    std::string program = folder + std::string(file);  // the folder ends with its separator
+    if (!isFile(program)) return;
+    std::string launcher = findLauncher(launcher_);
+    if (launcher.empty()) return;
 
-    QProcess process;
-    process.setProgram(launcher);
-    process.setArguments({program});
-    process.setWorkingDirectory(folder);
-    // The started program shares no stream with the calendar.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.startDetached();
+    const SpawnSetup setup(folder);
+    char* arguments[] = {launcher.data(), program.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, launcher.c_str(), setup.actions(), setup.attributes(), arguments,
+                    environ) != 0) {
+        return;  // a launcher that cannot run, or a folder that cannot be entered
+    }
+    // Not waited for; reaped in the background so that it leaves no zombie when it ends.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace ra3

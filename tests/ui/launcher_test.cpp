@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,32 @@ TEST_F(DetachedLauncherTest, LauncherThatCannotRunIsNoError) {
     fs::permissions(notExecutable, fs::perms::owner_read | fs::perms::owner_write);
     DetachedProcessLauncher(notExecutable.string()).open("VO2.exe", folder.string() + "/");
     EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+}
+
+// The started program shares no stream or other open file with the calendar: its standard
+// streams are the null device and nothing else is open when it starts.
+TEST_F(DetachedLauncherTest, SharesNoOpenFileWithTheCalendar) {
+    const fs::path folder = programFolder("cartella");
+    const fs::path lister = root / "lister";
+    // Python lists its descriptors before it opens a file of its own; the listing's own is
+    // closed again by the time it is looked at, and left out.
+    std::ofstream(lister) << "#!/usr/bin/python3\n"
+                             "import os\n"
+                             "fds = {}\n"
+                             "for fd in os.listdir('/proc/self/fd'):\n"
+                             "    try: fds[fd] = os.readlink('/proc/self/fd/' + fd)\n"
+                             "    except FileNotFoundError: pass\n"
+                             "report = os.environ['RA3_LAUNCH_REPORT']\n"
+                             "with open(report + '.tmp', 'w') as out:\n"
+                             "    out.write(''.join(f'{fd} -> {target}\\0' for fd, target in fds.items()))\n"
+                             "os.rename(report + '.tmp', report)\n";
+    fs::permissions(lister, fs::perms::owner_all);
+    std::ofstream heldOpen(root / "held-open");  // a file the calendar has open meanwhile
+    DetachedProcessLauncher(lister.string()).open("VO2.exe", folder.string() + "/");
+
+    std::vector<std::string> descriptors = received();
+    std::sort(descriptors.begin(), descriptors.end());
+    EXPECT_EQ(descriptors, (std::vector<std::string>{"0 -> /dev/null", "1 -> /dev/null", "2 -> /dev/null"}));
 }
 
 TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {
