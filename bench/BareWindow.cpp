@@ -1,0 +1,12 @@
+// The bare Qt window that ra3's start-up and memory are compared with. Built with the same
+// compiler, flags and Qt as ra3.
+
+#include "bench/BareWindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    ra3::bench::buildBareWindow(window);
+    window.show();
+    return app.exec();
+}
