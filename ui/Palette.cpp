@@ -25,9 +25,14 @@ QColor colourOf(const Colour& colour, const QPalette& palette) {
 namespace {
 
 void setColour(QWidget& widget, const Colour& colour, QPalette::ColorRole fixedRole,
+               QPalette::ColorRole (QWidget::*getRole)() const,
                void (QWidget::*setRole)(QPalette::ColorRole)) {
+    // Setting a role repaints the widget even when it is unchanged: set only what differs.
+    auto setRoleIfNew = [&](QPalette::ColorRole role) {
+        if ((widget.*getRole)() != role) (widget.*setRole)(role);
+    };
     if (const auto* system = std::get_if<SystemColour>(&colour)) {
-        (widget.*setRole)(paletteRole(*system));
+        setRoleIfNew(paletteRole(*system));
         return;
     }
     const QColor fixed = colourOf(colour, widget.palette());
@@ -36,17 +41,17 @@ void setColour(QWidget& widget, const Colour& colour, QPalette::ColorRole fixedR
         palette.setColor(fixedRole, fixed);
         widget.setPalette(palette);
     }
-    (widget.*setRole)(fixedRole);
+    setRoleIfNew(fixedRole);
 }
 
 }  // namespace
 
 void setBackColour(QWidget& widget, const Colour& colour) {
-    setColour(widget, colour, QPalette::Window, &QWidget::setBackgroundRole);
+    setColour(widget, colour, QPalette::Window, &QWidget::backgroundRole, &QWidget::setBackgroundRole);
 }
 
 void setForeColour(QWidget& widget, const Colour& colour) {
-    setColour(widget, colour, QPalette::WindowText, &QWidget::setForegroundRole);
+    setColour(widget, colour, QPalette::WindowText, &QWidget::foregroundRole, &QWidget::setForegroundRole);
 }
 
 }  // namespace ra3
