@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -10,9 +9,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <functional>
 #include <map>
 
-#include "ui/Layout.h"
 #include "ui/Palette.h"
 #include "ui/QtText.h"
 

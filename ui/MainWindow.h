@@ -10,7 +10,6 @@
 #include "ui/Layout.h"
 
 class QLabel;
-class QMenu;
 
 namespace ra3 {
 
