@@ -1,6 +1,7 @@
 // The month word, the title of the month grid and the grid of day cells.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,9 +60,12 @@ long Form1::yearOfDigits() const {
 long Form1::chosenDay() const { return lenientNumber(g1.caption + g2.caption); }
 
 void Form1::MeseAParola_() {
-    const long month = strictWholeNumber(NMese.caption);
-    // A month outside 1 to 12 leaves the word as it was.
-    if (month >= 1 && month <= 12) meseparola.caption = kMonthWords[static_cast<std::size_t>(month - 1)];
+    const std::optional<double> month = strictNumber(NMese.caption);
+    if (!month) throw StrictConversionError(NMese.caption);
+    // A number that names no month (0, 13, 1.5) leaves the word as it was.
+    for (std::size_t n = 1; n <= kMonthWords.size(); ++n) {
+        if (*month == static_cast<double>(n)) meseparola.caption = kMonthWords[n - 1];
+    }
     refreshGridTitle();
 }
 
