@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -85,6 +84,35 @@ public:
     }
 };
 
+// A frame: an etched box whose top border runs through the middle of its caption, as "Note:"
+// stands in the border of Frame1. Its elements are placed from its outer corner.
+class FrameBox : public QWidget {
+public:
+    FrameBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+        setAccessibleName(caption);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int kCaptionLeft = 6;
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(border.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(border.adjusted(1, 1, 0, 0));
+        const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(backgroundRole()));
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(caption, Qt::AlignCenter, caption_);
+    }
+
+private:
+    QString caption_;
+};
+
 // The inner area of Picture8, which draws the triangle and the ellipse beneath Picture5.
 class DecorationSurface : public QWidget {
 public:
@@ -142,10 +170,9 @@ void MainWindow::createContainers() {
         QFrame* box = nullptr;
         QWidget* inner = nullptr;
         if (spec.border == layout::Border::frame) {
-            auto* frame = new QGroupBox(qText(spec.caption), parent);
+            auto* frame = new FrameBox(qText(spec.caption), parent);
             frame->setObjectName(qText(spec.name));
             frame->setGeometry(pixelRect(spec.box));
-            frame->setAutoFillBackground(true);
             setBackColour(*frame, spec.back);
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {

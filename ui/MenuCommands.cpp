@@ -23,9 +23,11 @@ constexpr std::string_view kFolderSeparator = "/";
 // The lines of a box joined by single line feeds, with none at the end.
 std::string joinLines(std::initializer_list<std::string_view> lines) {
     std::string text;
+    bool first = true;
     for (std::string_view line : lines) {
-        if (!text.empty()) text += '\n';
+        if (!first) text += '\n';  // also after an empty line: the author line may be one
         text += line;
+        first = false;
     }
     return text;
 }

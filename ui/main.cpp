@@ -1,9 +1,6 @@
 // ra3: a perpetual calendar. One fixed window; everything it shows follows from the date.
 
 #include <QApplication>
-#include <QFont>
-#include <QIcon>
-#include <memory>
 
 #include "core/Clock.h"
 #include "core/Form1.h"
@@ -13,6 +10,12 @@
 #include "ui/WindowSetup.h"
 
 int main(int argc, char* argv[]) {
+    // The window opens at its designed place, which a Wayland compositor does not let a
+    // program choose: where X is at hand as well, use it, unless a platform was asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication app(argc, argv);
     ra3::prepareApplication(app);
 

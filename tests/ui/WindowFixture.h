@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "tests/ui/WindowFixture.h"
+#include "ui/DosLauncher.h"
 #include "ui/QtDesktop.h"
 
 namespace ra3::testing {
@@ -106,7 +107,7 @@ TEST_P(InfoBoxes, ShowTheirTitleAndLinesInOrder) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].title, box.title);
     std::string expected;
-    for (const std::string& line : box.lines) expected += (expected.empty() ? "" : "\n") + line;
+    for (std::size_t i = 0; i < box.lines.size(); ++i) expected += (i == 0 ? "" : "\n") + box.lines[i];
     EXPECT_EQ(desktop.boxes[0].text, expected);
     EXPECT_EQ(shownState(), before);
 }
@@ -142,6 +143,27 @@ TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
     EXPECT_EQ(desktop.opened[0].directory, desktop.folder + "/");
+}
+
+class RecordingLauncher final : public DosLauncher {
+public:
+    void open(std::string_view file, std::string_view directory) override {
+        opened.emplace_back(std::string(file), std::string(directory));
+    }
+    std::vector<std::pair<std::string, std::string>> opened;
+};
+
+TEST(RealDesktop, StartsTheDosEditionFromTheExecutablesFolder) {
+    RecordingLauncher launcher;
+    QtDesktop desktop;
+    FixedClock clock({2008, 3, 5});
+    Form1 form(clock, desktop);
+    form.VO2_Click();  // without a launcher: nothing happens
+    desktop.setLauncher(&launcher);
+    form.VO2_Click();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0].first, "VO2.exe");
+    EXPECT_EQ(launcher.opened[0].second, QCoreApplication::applicationDirPath().toStdString() + "/");
 }
 
 TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {

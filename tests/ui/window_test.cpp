@@ -194,8 +194,6 @@ TEST_F(WindowFrame, HasItsTitleFixedSizeAndPlace) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(widget("client")->mapToGlobal(QPoint(0, 0)), QPoint(165, 98));
-    EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(window.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
 }
 
 TEST_F(WindowFrame, GridSitsInsideTheDrawingContainer) {
@@ -222,18 +220,117 @@ TEST_F(WindowFrame, FontsAreTheNearestInstalledFaces) {
     }
 }
 
-TEST_F(WindowFrame, NotesWrapInsideTheirLabel) {
+TEST_F(WindowFrame, NotesWrapAtBlanksAndAreCutAtTheLabelsLowerEdge) {
     QLabel* notes = label("Label1");
-    EXPECT_TRUE(notes->wordWrap());
     EXPECT_EQ(notes->text(), "Calendario Gregoriano\nAnno bisestile\n");
-    // A wider caption than the label stays inside its fixed rectangle.
-    form.Label1.caption = std::string(200, 'x') + " " + std::string(200, 'y');
+    // A caption of many lines, the last ones longer than the label is wide.
+    form.Label1.caption = "uno\ndue\ntre\nquattro\ncinque cinque cinque cinque cinque cinque cinque";
     window.showForm();
-    EXPECT_EQ(notes->size(), QSize(169, 41));
+    EXPECT_GT(notes->heightForWidth(notes->width()), notes->height()) << "the caption fits: nothing to cut";
+    // Nothing of it is drawn below the label, inside the frame.
+    const QImage frame = widget("Frame1")->grab().toImage();
+    const qreal ratio = frame.devicePixelRatio();
+    const QColor face = widget("Frame1")->palette().color(QPalette::Button);
+    const QRect below(notes->x(), notes->geometry().bottom() + 1, notes->width(), 5);
+    for (int y = below.top(); y <= below.bottom(); ++y) {
+        for (int x = below.left(); x <= below.right(); ++x) {
+            ASSERT_EQ(frame.pixelColor(QPoint(x, y) * ratio), face) << "at " << x << "," << y;
+        }
+    }
 }
 
-TEST_F(WindowFrame, FrameCaptionIsNote) {
-    EXPECT_EQ(widget<QGroupBox>("Frame1")->title(), "Note:");
+TEST_F(WindowFrame, FrameCaptionStandsInItsTopBorder) {
+    QWidget* frame = widget("Frame1");
+    EXPECT_EQ(frame->accessibleName(), "Note:");
+    const QImage image = frame->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int borderRow = frame->fontMetrics().height() / 2;
+    const QColor face = frame->palette().color(QPalette::Button);
+    // The top border: one colour, not the face's, left and right of the caption.
+    const QColor border = image.pixelColor(QPoint(2, borderRow) * ratio);
+    EXPECT_NE(border, face);
+    EXPECT_EQ(image.pixelColor(QPoint(200, borderRow) * ratio), border);
+    // Where the caption stands, the border gives way to the text.
+    const int captionWidth = frame->fontMetrics().horizontalAdvance("Note:");
+    int borderPixelsUnderCaption = 0;
+    for (int x = 8; x < 8 + captionWidth; ++x) {
+        borderPixelsUnderCaption += image.pixelColor(QPoint(x, borderRow) * ratio) == border;
+    }
+    EXPECT_LT(borderPixelsUnderCaption, captionWidth);
+    bool inkAboveTheBorder = false;
+    for (int y = 0; y < borderRow && !inkAboveTheBorder; ++y) {
+        for (int x = 8; x < 8 + captionWidth && !inkAboveTheBorder; ++x) {
+            inkAboveTheBorder = image.pixelColor(QPoint(x, y) * ratio) != face;
+        }
+    }
+    EXPECT_TRUE(inkAboveTheBorder) << "the caption does not reach above the border";
+}
+
+TEST_F(WindowFrame, IconIsA32By32ImageOfAtMost256Colours) {
+    const QImage icon(":/ra3/ra3.png");
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 256);
+    EXPECT_EQ(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+// The designed colours, borders and alignment of the elements.
+struct Look {
+    const char* name;
+    bool opaque;
+    QPalette::ColorRole back;  // seen where the element is opaque
+    Qt::Alignment horizontal;
+};
+
+class DesignedLook : public WindowTest, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(DesignedLook, OfTheLabels) {
+    const Look& look = GetParam();
+    const QLabel* shown = label(look.name);
+    EXPECT_EQ(shown->autoFillBackground(), look.opaque);
+    if (look.opaque) {
+        EXPECT_EQ(shown->backgroundRole(), look.back);
+    }
+    EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, look.horizontal);
+    EXPECT_TRUE(shown->alignment() & Qt::AlignTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, DesignedLook,
+    ::testing::Values(Look{"risultato", true, QPalette::HighlightedText, Qt::AlignHCenter},
+                      Look{"g1", true, QPalette::HighlightedText, Qt::AlignHCenter},
+                      Look{"a4", true, QPalette::HighlightedText, Qt::AlignHCenter},
+                      Look{"meseparola", true, QPalette::HighlightedText, Qt::AlignHCenter},
+                      Look{"Label1", true, QPalette::Button, Qt::AlignLeft},
+                      Look{"Label2_0", true, QPalette::Highlight, Qt::AlignLeft},
+                      Look{"Label2_10", true, QPalette::Highlight, Qt::AlignHCenter},
+                      Look{"Label2_11", false, QPalette::Highlight, Qt::AlignHCenter},
+                      Look{"Label2_38", false, QPalette::Highlight, Qt::AlignHCenter}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WindowFrame, ContainersHaveTheirBordersAndBackColours) {
+    struct Box {
+        const char* name;
+        QFrame::Shape shape;
+        QFrame::Shadow shadow;
+        QColor back;
+    };
+    const QColor face = window.palette().color(QPalette::Button);
+    for (const Box& box : {Box{"Picture4", QFrame::Panel, QFrame::Sunken, face},
+                           Box{"Picture2", QFrame::Panel, QFrame::Sunken, face},
+                           Box{"Picture3", QFrame::Panel, QFrame::Sunken, face},
+                           Box{"Picture1", QFrame::Panel, QFrame::Sunken, face},
+                           Box{"Picture8", QFrame::Panel, QFrame::Sunken, Qt::white},
+                           Box{"Picture5", QFrame::Box, QFrame::Plain, Qt::white}}) {
+        SCOPED_TRACE(box.name);
+        const QFrame* frame = widget<QFrame>(box.name);
+        EXPECT_EQ(frame->frameShape(), box.shape);
+        EXPECT_EQ(frame->frameShadow(), box.shadow);
+        EXPECT_EQ(frame->palette().color(frame->backgroundRole()), box.back);
+        EXPECT_TRUE(frame->autoFillBackground());
+    }
+    EXPECT_EQ(label("Label2_0")->palette().color(label("Label2_0")->foregroundRole()),
+              window.palette().color(QPalette::Light));
 }
 
 }  // namespace
