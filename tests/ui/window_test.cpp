@@ -282,6 +282,9 @@ struct Look {
     Qt::Alignment horizontal;
 };
 
+// Printed by name: GoogleTest would print the bytes of the struct, its padding included.
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
 class DesignedLook : public WindowTest, public ::testing::WithParamInterface<Look> {};
 
 TEST_P(DesignedLook, OfTheLabels) {
