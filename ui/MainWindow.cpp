@@ -165,46 +165,46 @@ QWidget* MainWindow::containerInner(std::string_view name) const {
 }
 
 void MainWindow::createContainers() {
-    for (const layout::Container& spec : layout::kContainers) {
-        QWidget* parent = containerInner(spec.parent);
+    for (const layout::Container& design : layout::kContainers) {
+        QWidget* parent = containerInner(design.parent);
         QFrame* box = nullptr;
         QWidget* inner = nullptr;
-        if (spec.border == layout::Border::frame) {
-            auto* frame = new FrameBox(qText(spec.caption), parent);
-            frame->setObjectName(qText(spec.name));
-            frame->setGeometry(pixelRect(spec.box));
-            setBackColour(*frame, spec.back);
+        if (design.border == layout::Border::frame) {
+            auto* frame = new FrameBox(qText(design.caption), parent);
+            frame->setObjectName(qText(design.name));
+            frame->setGeometry(pixelRect(design.box));
+            setBackColour(*frame, design.back);
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {
-            box = new ContainerBox(parent, spec.border);
-            box->setObjectName(qText(spec.name));
-            box->setGeometry(pixelRect(spec.box));
-            setBackColour(*box, spec.back);
-            inner = spec.name == "Picture8" ? new DecorationSurface(box) : new QWidget(box);
-            inner->setObjectName(qText(spec.name) + "_inner");
+            box = new ContainerBox(parent, design.border);
+            box->setObjectName(qText(design.name));
+            box->setGeometry(pixelRect(design.box));
+            setBackColour(*box, design.back);
+            inner = design.name == "Picture8" ? new DecorationSurface(box) : new QWidget(box);
+            inner->setObjectName(qText(design.name) + "_inner");
             inner->setGeometry(box->contentsRect());
         }
-        containers_.emplace_back(spec.name, inner);
-        if (spec.name == "Picture5") picture5_ = box;
+        containers_.emplace_back(design.name, inner);
+        if (design.name == "Picture5") picture5_ = box;
     }
 }
 
-void MainWindow::createElementLabel(const layout::Label& spec) {
-    const DisplayElement* element = form_.element(spec.name);
+void MainWindow::createElementLabel(const layout::Label& design) {
+    const DisplayElement* element = form_.element(design.name);
     Q_ASSERT(element);
-    auto* label = new ClickableLabel(containerInner(spec.parent));
-    label->setObjectName(qText(spec.name));
+    auto* label = new ClickableLabel(containerInner(design.parent));
+    label->setObjectName(qText(design.name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
-    label->setGeometry(pixelRect(spec.box));
-    label->setFont(qFont(spec.font));
+    label->setGeometry(pixelRect(design.box));
+    label->setFont(qFont(design.font));
     const Qt::Alignment horizontal =
-        spec.alignment == layout::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        design.alignment == layout::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(Qt::AlignTop | horizontal);
-    label->setAccessibleDescription(qText(spec.description));
-    setBackColour(*label, spec.back);
+    label->setAccessibleDescription(qText(design.description));
+    setBackColour(*label, design.back);
     for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
-        if (click.element == spec.name) {
+        if (click.element == design.name) {
             label->onClick = [this, handler = click.handler] { deliver(handler); };
         }
     }
@@ -212,7 +212,7 @@ void MainWindow::createElementLabel(const layout::Label& spec) {
 }
 
 void MainWindow::createLabels() {
-    for (const layout::Label& spec : layout::kLabels) createElementLabel(spec);
+    for (const layout::Label& design : layout::kLabels) createElementLabel(design);
     for (int index = 0; index < Form1::kLabel2Count; ++index) {
         const std::string name = "Label2_" + std::to_string(index);
         createElementLabel(layout::label2(index, name));
@@ -221,15 +221,15 @@ void MainWindow::createLabels() {
 
 void MainWindow::createButtons() {
     QWidget* previous = nullptr;
-    for (const layout::Button& spec : layout::kButtons) {
-        auto* button = new CaptionButton(qText(spec.caption), containerInner(spec.parent));
-        button->setObjectName(qText(spec.name));
-        button->setGeometry(pixelRect(spec.box));
-        button->setFont(qFont(spec.font));
+    for (const layout::Button& design : layout::kButtons) {
+        auto* button = new CaptionButton(qText(design.caption), containerInner(design.parent));
+        button->setObjectName(qText(design.name));
+        button->setGeometry(pixelRect(design.box));
+        button->setFont(qFont(design.font));
         button->setAutoDefault(false);
-        button->setAccessibleName(qText(spec.accessibleName));
+        button->setAccessibleName(qText(design.accessibleName));
         for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
-            if (click.element == spec.name) {
+            if (click.element == design.name) {
                 connect(button, &QPushButton::clicked, this, [this, handler = click.handler] { deliver(handler); });
             }
         }
@@ -240,22 +240,22 @@ void MainWindow::createButtons() {
 
 void MainWindow::createMenus() {
     std::map<std::string_view, QMenu*> menus;
-    for (const layout::MenuItem& spec : layout::kMenuItems) {
-        QMenu* parentMenu = spec.parent.empty() ? nullptr : menus.at(spec.parent);
+    for (const layout::MenuItem& design : layout::kMenuItems) {
+        QMenu* parentMenu = design.parent.empty() ? nullptr : menus.at(design.parent);
         Form1::Handler handler = nullptr;
         for (const Form1::NamedHandler& item : Form1::menuHandlers()) {
-            if (item.element == spec.name) handler = item.handler;
+            if (item.element == design.name) handler = item.handler;
         }
         if (handler) {
-            QAction* action = parentMenu->addAction(qText(spec.caption));
-            action->setObjectName(qText(spec.name));
+            QAction* action = parentMenu->addAction(qText(design.caption));
+            action->setObjectName(qText(design.name));
             connect(action, &QAction::triggered, this, [this, handler] { deliver(handler); });
         } else {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(qText(spec.caption))
-                                     : menuBar()->addMenu(qText(spec.caption));
-            menu->setObjectName(qText(spec.name));
-            menu->menuAction()->setObjectName(qText(spec.name) + "_action");
-            menus[spec.name] = menu;
+            QMenu* menu = parentMenu ? parentMenu->addMenu(qText(design.caption))
+                                     : menuBar()->addMenu(qText(design.caption));
+            menu->setObjectName(qText(design.name));
+            menu->menuAction()->setObjectName(qText(design.name) + "_action");
+            menus[design.name] = menu;
         }
     }
 }

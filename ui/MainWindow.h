@@ -35,7 +35,7 @@ private:
     void createMenus();
     void placeOnScreen();
     QWidget* containerInner(std::string_view name) const;
-    void createElementLabel(const layout::Label& spec);
+    void createElementLabel(const layout::Label& design);
     void deliver(Form1::Handler handler);
 
     Form1& form_;
