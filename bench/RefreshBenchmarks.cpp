@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,63 +66,41 @@ void BM_CalendarioMese_01_01_0000(benchmark::State& state) { refreshOn(state, 0,
 // An ordinary day, for comparison.
 void BM_CalendarioMese_05_03_2008(benchmark::State& state) { refreshOn(state, 2008, 3, 5); }
 
-// One click on the "+" above the units digit of the year, as the window delivers it: the
-// digit steps (9990 ... 9999 and round), the title is rewritten and the month refreshed.
-void BM_a4sopra_Click(benchmark::State& state) {
-    StartedForm started({9999, 12, 31});
+// Clicks, as the window delivers them, from a start on `today`: the handlers in turn, round
+// and round (one handler: the same click again and again).
+void clicksOn(benchmark::State& state, CalendarDate today, std::initializer_list<Form1::Handler> handlers) {
+    StartedForm started(today);
+    auto next = handlers.begin();
     for (auto _ : state) {
-        started.form.a4sopra_Click();
+        (started.form.**next)();
+        if (++next == handlers.end()) next = handlers.begin();
         benchmark::DoNotOptimize(started.form.totaleGiorni);
         benchmark::ClobberMemory();
     }
 }
 
+// The "+" above the units digit of the year: the digit steps (9990 ... 9999 and round), the
+// title is rewritten and the month refreshed.
+void BM_a4sopra_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::a4sopra_Click}); }
+
 // The "+" above the thousands digit: the year runs 0999, 1999, ... 9999 and round, on both
 // sides of the reform.
-void BM_a1sopra_Click(benchmark::State& state) {
-    StartedForm started({9999, 12, 31});
-    for (auto _ : state) {
-        started.form.a1sopra_Click();
-        benchmark::DoNotOptimize(started.form.totaleGiorni);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_a1sopra_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::a1sopra_Click}); }
 
 // "-" and "+" under and above the units digit of year 1, alternately: every other click
 // shows year 0 (grid hidden, both judgements rejected), the others 1 January of year 1.
 void BM_a4sotto_a4sopra_Year0(benchmark::State& state) {
-    StartedForm started({1, 1, 1});
-    bool down = true;
-    for (auto _ : state) {
-        down ? started.form.a4sotto_Click() : started.form.a4sopra_Click();
-        down = !down;
-        benchmark::DoNotOptimize(started.form.totaleGiorni);
-        benchmark::ClobberMemory();
-    }
+    clicksOn(state, {1, 1, 1}, {&Form1::a4sotto_Click, &Form1::a4sopra_Click});
 }
 
 // ">" on December 9999 and "<" on January of year 1, alternately: each click carries the
 // month into the year and wraps the year round the range, and rewrites the month word.
 void BM_Command8_Command9_Wrap(benchmark::State& state) {
-    StartedForm started({9999, 12, 31});
-    bool next = true;
-    for (auto _ : state) {
-        next ? started.form.Command8_Click() : started.form.Command9_Click();
-        next = !next;
-        benchmark::DoNotOptimize(started.form.totaleGiorni);
-        benchmark::ClobberMemory();
-    }
+    clicksOn(state, {9999, 12, 31}, {&Form1::Command8_Click, &Form1::Command9_Click});
 }
 
 // "Ritorna al giorno corrente": reads the clock and rewrites every date caption.
-void BM_Command1_Click(benchmark::State& state) {
-    StartedForm started({9999, 12, 31});
-    for (auto _ : state) {
-        started.form.Command1_Click();
-        benchmark::DoNotOptimize(started.form.totaleGiorni);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_Command1_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::Command1_Click}); }
 
 // The days of the earlier years before 31 December 9999 counted one year at a time, each
 // year classified by TipoAnno_: 9,998 classifications. CalcoloGiornoDellaSettimana_ gets the
