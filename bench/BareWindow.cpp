@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The bare Qt window that ra3's start-up and memory are compared with. Built with the same
 // compiler, flags and Qt as ra3.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The floor for start-up and memory: the least a Qt 6 Widgets program of ra3's shape can cost.
 // One main window with a menu bar of two menus and one label that fills a client area of
 // ra3's size, nothing else.

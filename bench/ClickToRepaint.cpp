@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // From a click on a push button of the real window to the window repainted, offscreen.
 //
 // Each measured click:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Cost of one refresh of the calendar, without a window: CalendarioMese_ on the dates that
 // take the longest road through the arithmetic and the grid, and whole click handlers (the
 // caption step, the title and the refresh). Form1 only; nothing is drawn.

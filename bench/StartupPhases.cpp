@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Where the start-up time goes inside the process, for ra3's window and for the bare window:
 // the steps of ra3's main() timed one by one, up to the first paint of the window.
 //

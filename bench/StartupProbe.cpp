@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Start-up time and peak memory of window programs, measured from outside under one X
 // server, the programs run alternately.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Median and spread of a set of measurements, as the benchmark programs report them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Judging the chosen date and naming its weekday.
 //
 // The calendar: Julian up to 4 October 1582, reckoned back to 1 January of year 1 (a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Where today's date comes from: the system clock in the program, a fixed day in tests.
 #pragma once
 

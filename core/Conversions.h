@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The three conversions between captions and numbers that every procedure of the window uses.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // What the menu commands need of the desktop. The window gives the real one; tests record.
 #pragma once
 

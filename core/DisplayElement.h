@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // A display element of the window as the calendar logic sees it: four properties, no toolkit.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The window object: every display element that the logic touches, the date state, and every
 // procedure and event handler of the calendar. Plain C++; the Qt window only shows the elements
 // and delivers the events.

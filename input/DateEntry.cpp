@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Start-up, the return to today, the spinners and the month stepping.
 
 #include <array>

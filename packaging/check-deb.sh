@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it on this machine with apt-get, starts the installed
 # /usr/bin/ra3 under Xvfb, checks that its window appears, and removes the package again.
 # Needs root (or sudo) and the packages of scripts/setup-debian plus dpkg-dev,

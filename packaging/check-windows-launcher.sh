@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # Compiles the Windows shell launcher (ui/ShellExecuteLauncher.cpp) with the mingw-w64 cross
 # compiler, warnings as errors, and links it with a tiny main into open-vo2.exe, which must
 # import ShellExecuteA from shell32.dll. Needs the package g++-mingw-w64-x86-64.

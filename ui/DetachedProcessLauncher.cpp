@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The DOS edition's start on desktops without the Windows shell: the launcher is spawned
 // directly, with an argument vector and no shell, in a session of its own, with the null
 // device as its standard streams and no other file of the calendar's open.

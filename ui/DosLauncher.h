@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Starting the DOS edition of the calendar, "VO2.exe", from the program's folder.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The window as it is designed: every container, label, push button, outline and menu item
 // with its place and size in twips (1440 to the inch, 15 to the pixel at 96 dpi), its font and
 // its colours. Nothing here changes at run time; what the logic changes lives in Form1.
@@ -52,6 +54,7 @@ struct Container {
 };
 
 // Parents come before their children.
+// clang-format off
 inline constexpr std::array kContainers{
     Container{"Picture4", kWindow, {120, 0, 4455, 615}, SystemColour::buttonFace, Border::sunken3D, ""},
     Container{"Picture2", kWindow, {120, 1320, 735, 495}, SystemColour::buttonFace, Border::sunken3D, ""},
@@ -61,6 +64,7 @@ inline constexpr std::array kContainers{
     Container{"Picture5", "Picture8", {100, 120, 4455, 4095}, kWhite, Border::flat, ""},
     Container{"Frame1", kWindow, {120, 6960, 4455, 1095}, SystemColour::buttonFace, Border::frame, "Note:"},
 };
+// clang-format on
 
 enum class Alignment { left, centred };
 
@@ -74,6 +78,7 @@ struct Label {
     std::string_view description;  // for screen readers, which read the caption as its name
 };
 
+// clang-format off
 inline constexpr std::array kLabels{
     Label{"risultato", "Picture4", {0, 0, 4455, 615}, kArial24, Alignment::centred, SystemColour::highlightText, "Giorno della settimana"},
     Label{"g1", "Picture2", {0, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Decine del giorno"},
@@ -86,6 +91,7 @@ inline constexpr std::array kLabels{
     Label{"a4", "Picture1", {1080, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Unità dell'anno"},
     Label{"Label1", "Frame1", {120, 300, 2535, 615}, kDefaultFont, Alignment::left, SystemColour::buttonFace, "Note sulla data"},
 };
+// clang-format on
 
 // The month grid in Picture5: the title, then the day cells seven to a row from Monday, with
 // the weekday headers one row pitch above the first row.
@@ -136,6 +142,7 @@ struct Button {
 };
 
 // In reading order, top to bottom and left to right: the order of the keyboard focus.
+// clang-format off
 inline constexpr std::array kButtons{
     Button{"Command7", kWindow, {120, 840, 375, 375}, "+", kSansSerif18, "Aumenta le decine del giorno"},
     Button{"Command6", kWindow, {480, 840, 375, 375}, "+", kSansSerif18, "Aumenta le unità del giorno"},
@@ -155,16 +162,19 @@ inline constexpr std::array kButtons{
     Button{"Command8", "Picture5", {3840, 120, 375, 375}, ">", kSansSerif18Bold, "Mese successivo"},
     Button{"Command1", "Frame1", {2760, 240, 1575, 735}, "Ritorna al giorno corrente", kDefaultFont, "Ritorna al giorno corrente"},
 };
+// clang-format on
 
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {
     int x1, y1, x2, y2;
 };
+// clang-format off
 inline constexpr std::array kTriangle{
     Line{2160, 840, 3600, 3120},  // Line1
     Line{2160, 840, 840, 3120},   // Line2
     Line{840, 3120, 3600, 3120},  // Line3
 };
+// clang-format on
 inline constexpr Twips kEllipse{1440, 2040, 1575, 855};  // Shape1
 
 struct MenuItem {
@@ -174,6 +184,7 @@ struct MenuItem {
 };
 
 // In menu order; parents come before their items.
+// clang-format off
 inline constexpr std::array kMenuItems{
     MenuItem{"file", "", "&File"},
     MenuItem{"cale", "file", "&Calendari"},
@@ -186,5 +197,6 @@ inline constexpr std::array kMenuItems{
     MenuItem{"autore", "puntoint", "&Autore"},
     MenuItem{"aiuto", "puntoint", "A&iuto"},
 };
+// clang-format on
 
 }  // namespace ra3::layout

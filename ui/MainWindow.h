@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The Qt window: one widget per element of Form1, each named after its element. It delivers
 // the load event and the clicks to Form1's handlers and then shows every element's state.
 // It keeps no copy of the date and does no calendar arithmetic.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The commands of the menu bar: five information boxes, the start of the DOS edition and the
 // end of the program. None of them reads or changes the date.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The colours of the design on Qt widgets: fixed RGB colours as they are, system colours as
 // the toolkit's palette roles of the same meaning, so they follow the desktop's scheme.
 #pragma once

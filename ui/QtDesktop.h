@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The desktop as Qt gives it to the menu commands: modal boxes, the program's folder, the
 // start of the DOS edition and the end of the program.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The Windows desktop shell's start of a program file. Needs nothing but the Windows API.
 #include <windows.h>
 #include <shellapi.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // ra3: a perpetual calendar. One fixed window; everything it shows follows from the date.
 
 #include <QApplication>

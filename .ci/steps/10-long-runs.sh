@@ -1,2 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # The long runs: a million random events through the calendar.
 ctest --preset ci -L long --timeout 1800

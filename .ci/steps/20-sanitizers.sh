@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # Every test (the long runs aside) built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Any finding fails the run: UBSan does not recover, ASan stops at the first error, and
 # LeakSanitizer reports leaks at exit except the few of other libraries in tests/lsan.supp.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # The window's offscreen tests under valgrind's memcheck: no memory error and no definite or
 # indirect leak. The test command has built build/ci already.
 RA3_WINDOW_CLICKS=300 valgrind --tool=memcheck --leak-check=full \

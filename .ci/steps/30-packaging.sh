@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # Desktop integration: the desktop entry and the AppStream metainfo validate, the Windows
 # shell launcher compiles and links with mingw-w64, and the Debian package installs, starts
 # and is removed again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // A tiny Windows program around the calendar's shell launcher: it asks the desktop shell to
 // open "VO2.exe" from its own folder, as the menu item "Programma Dos VO2" does. Built by
 // packaging/check-windows-launcher.sh to prove that the launcher compiles and links with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Judging a date and naming its weekday: the classification of years, the checks that reject
 // a date, and the count of days since 1 January of year 1.
 
@@ -157,8 +159,10 @@ TEST_P(WorkedExample, LeavesNothingOfTheDateBefore) {
     EXPECT_TRUE(resultShows(form, expected()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Dates, WorkedExample, ::testing::ValuesIn(examples()),
                          testing::ByCaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 // The weekday number left in totaleGiorni: a rejected date keeps the last accepted one.
@@ -238,6 +242,7 @@ TEST_P(ChosenYear, IsClassifiedAfterTheCall) {
     EXPECT_EQ(form.notaCalendario, c.correzione == 5 ? "Calendario Giuliano\n" : "Calendario Gregoriano\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dates, ChosenYear,
     ::testing::Values(Classification{"Jan1Year1", 1, 1, 1, 365, 5},
@@ -260,6 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Classification{"Feb30Of2000Rejected", 2000, 2, 30, 366, -5},
                       Classification{"Dec31Of9999", 9999, 12, 31, 365, -5}),
     testing::ByCaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 // The classification of one year by TipoAnno_, with the chosen month and day it reads.
@@ -291,6 +297,7 @@ TEST_P(TipoAnno, ClassifiesTheYear) {
     EXPECT_EQ(form.Label1.caption, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Years, TipoAnno,
     ::testing::Values(YearCase{"Year0", 0, 1, 1, 366, 5}, YearCase{"Year4", 4, 1, 1, 366, 5},
@@ -310,6 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{"Year2000WithAJulianChosenDay", 2000, 10, 4, 366, -5},
                       YearCase{"Year2008", 2008, 1, 1, 366, -5}, YearCase{"Year9999", 9999, 12, 31, 365, -5}),
     testing::ByCaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 // The days of all earlier years.

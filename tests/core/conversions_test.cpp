@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The three conversions between captions and numbers.
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@ TEST_P(LenientNumber, ReadsTheLeadingNumber) {
     EXPECT_EQ(lenientNumber(GetParam().text), GetParam().number) << "text \"" << GetParam().text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Captions, LenientNumber,
     ::testing::Values(LenientCase{"Empty", "", 0}, LenientCase{"Zero", "0", 0},
@@ -37,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LenientCase{"SignAlone", "-", 0}, LenientCase{"BlanksAlone", "   ", 0},
                       LenientCase{"StopsAtPoint", "7.9", 7}),
     testing::ByCaseName{});
+// clang-format on
 
 struct StrictCase {
     const char* name;
@@ -56,6 +60,7 @@ TEST_P(StrictNumber, AcceptsOnlyAWholeNumberText) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Captions, StrictNumber,
     ::testing::Values(
@@ -74,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"OtherSeparatorFails", "1.5", ',', std::nullopt},
         StrictCase{"SeparatorAloneFails", ".", '.', std::nullopt}),
     testing::ByCaseName{});
+// clang-format on
 
 TEST(StrictWholeNumber, GivesTheNumberOfAWholeNumberCaption) {
     EXPECT_EQ(strictWholeNumber("12"), 12);
@@ -101,6 +107,7 @@ TEST_P(NumberToText, WritesTheShortestDecimalText) {
     EXPECT_EQ(numberToText(GetParam().number), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberToText,
     ::testing::Values(TextCase{"Zero", 0, "0"}, TextCase{"Five", 5, "5"}, TextCase{"Ten", 10, "10"},
@@ -108,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"LastYear", 9999, "9999"}, TextCase{"WrappedYear", 10000, "10000"},
                       TextCase{"LargestCount", 3652071, "3652071"}),
     testing::ByCaseName{});
+// clang-format on
 
 // Every value a caption can hold in passing: no blank, no leading zero, and the lenient
 // conversion reads it back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The window model as it is created, before the load event, and the lookup of elements by
 // the names the window gives its widgets.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Every date the digits can compose, year 0 to 9999, month 1 to 12, day 0 to 39, judged by
 // the program and by the ICU calendar.
 

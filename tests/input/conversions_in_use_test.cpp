@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Which conversion each step reads its captions with, seen through captions that the window
 // itself never holds: the strict one fails on them or names no month, the lenient one takes
 // the leading number. And the clock is read once for each return to today.

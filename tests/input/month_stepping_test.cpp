@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // "<" and ">": a month back or forward, carrying into the year and wrapping between 9999 and 1.
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ TEST_P(MonthStep, WithTheMonthShownAsANumber) { click(true); }
 constexpr Form1::Handler kNext = &Form1::Command8_Click;
 constexpr Form1::Handler kPrevious = &Form1::Command9_Click;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, MonthStep,
     ::testing::Values(
@@ -92,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"January2008Day31Next", kNext, {2008, 1, 31}, "2008/2/31", " FEBBRAIO 2008", false},
         StepCase{"March2008Day39Previous", kPrevious, {2008, 3, 39}, "2008/2/39", " FEBBRAIO 2008", false}),
     testing::ByCaseName{});
+// clang-format on
 
 class MonthSteps : public testing::FormTest {};
 

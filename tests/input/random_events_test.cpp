@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Random sequences of clicks, as a user could make them, from random dates and from the
 // edges of the calendar. After every click the window is checked against the ICU calendar,
 // against the invariants of the date captions, and against what that click may change.

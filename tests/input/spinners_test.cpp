@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The fourteen spinners of the date and the switch between month number and month word.
 
 #include <gmock/gmock.h>
@@ -88,6 +90,7 @@ protected:
 TEST_P(Spinner, StepsItsCaptionWithTheMonthShownAsAWord) { click(false); }
 TEST_P(Spinner, StepsItsCaptionWithTheMonthShownAsANumber) { click(true); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Handlers, Spinner,
     ::testing::Values(
@@ -127,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinnerCase{"a4sottoWrapsFrom0To9", &Form1::a4sotto_Click, "a4", Refresh::year, {2000, 2, 29}, {2009, 2, 29}},
         SpinnerCase{"a4sottoStepsToYear0", &Form1::a4sotto_Click, "a4", Refresh::year, {1, 1, 1}, {0, 1, 1}}),
     testing::ByCaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 

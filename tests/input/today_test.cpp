@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The start on today's date and the return to it.
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ TEST_P(Today, ReturnToTodayAfterBrowsing) {
     expectToday();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Days, Today,
     ::testing::Values(
@@ -84,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         TodayCase{"July20Of969", {969, 7, 20}, "0", "9", "6", "9", "7", "2", "0", "luglio", "Martedì"},
         TodayCase{"December31Of9999", {9999, 12, 31}, "9", "9", "9", "9", "12", "3", "1", "dicembre", "Venerdì"}),
     testing::ByCaseName{});
+// clang-format on
 
 class ReturnToToday : public testing::FormTest {};
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Names the instances of a parameterised test after the `name` field of their case.
 #pragma once
 

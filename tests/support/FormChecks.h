@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Helpers for looking at the window model in tests: readable names of colours and elements,
 // a copy of the whole form to compare before and after an event, writing a date into the
 // date captions, and checks of the result labels and the month grid.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // A form on its own, with a clock stopped on 5 March 2008 and a recording desktop.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 #include "tests/support/IcuOracle.h"
 
 #include <unicode/gregocal.h>

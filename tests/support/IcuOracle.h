@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // An independent calendar for the tests, built on ICU's GregorianCalendar: Julian up to
 // 4 October 1582, Gregorian from 15 October 1582 (ICU's own default change-over), with no
 // year 0. It knows nothing of how the program counts days; every length, existence and

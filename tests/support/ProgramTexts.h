@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The texts the calendar shows, typed out once for all tests, and what the window should
 // show for a date as the ICU oracle judges it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // Stand-ins for the program's seams: a clock stopped on a chosen day and a desktop that
 // records what the menu commands ask of it.
 #pragma once

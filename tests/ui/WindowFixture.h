@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // A real window on a fixed day, with a desktop that records what the menus ask of it.
 #pragma once
 

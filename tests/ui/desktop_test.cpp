@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // What the window offers beyond the mouse: names for screen readers, the keyboard's focus
 // order, and captions that stay whole at any scale factor of the screen.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 """The real ra3 binary in a real X server (Xvfb): its title, its fixed client area, a real
 click on a "+" that changes the screen, and "Esci" that ends the process."""
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The DOS launcher of desktops without the Windows shell: a detached process, the file's full
 // path as its one argument, the folder as its working directory, and no shell in between.
 
@@ -80,12 +82,14 @@ TEST_P(HostileFolders, ReachTheLauncherAsOneUnchangedArgument) {
     EXPECT_FALSE(fs::exists(root / "pwned"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, HostileFolders,
     ::testing::Values("con degli spazi", "virgolette \"doppie\" e 'semplici'", "punto; e virgola",
                       "$(touch ../pwned)", "`touch ../pwned`", "a capo\nqui", "Città però Ünïcode",
                       "-inizia con un trattino", "* e ? e [x]"),
     [](const auto& row) { return "case" + std::to_string(row.index); });
+// clang-format on
 
 TEST_F(DetachedLauncherTest, NothingStartsWithoutTheDosEdition) {
     const fs::path folder = root / "vuota";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The menu bar: every item reached from the keyboard, the information boxes and their texts,
 // a real modal box, and what the start of the DOS edition asks of the desktop.
 
@@ -63,6 +65,7 @@ TEST_P(MenuKeys, ReachTheirCommand) {
 constexpr auto kAlt = Qt::AltModifier;
 constexpr auto kNone = Qt::NoModifier;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     AccessKeys, MenuKeys,
     ::testing::Values(
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRoute{"autore", {{Qt::Key_Question, kAlt}, {Qt::Key_A, kNone}}, "Autore"},
         KeyRoute{"aiuto", {{Qt::Key_Question, kAlt}, {Qt::Key_I, kNone}}, "Aiuto"}),
     [](const auto& row) { return std::string(row.param.item); });
+// clang-format on
 
 TEST_F(MenuTest, MenuTreeInOrderWithItsAccessKeys) {
     QStringList captions;
@@ -112,6 +116,7 @@ TEST_P(InfoBoxes, ShowTheirTitleAndLinesInOrder) {
     EXPECT_EQ(shownState(), before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, InfoBoxes,
     ::testing::Values(
@@ -136,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Cliccando  sulla  scritta  del  mese  si  potr\u00e0  scegliere  se  "
                  "visualizzare  questo  a parole o a numeri"}}),
     [](const auto& row) { return std::string(row.param.item); });
+// clang-format on
 
 TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
     desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo";

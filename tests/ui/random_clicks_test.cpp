@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The real window under a long run of random real clicks: it never breaks, the model keeps its
 // invariants, and every widget always shows exactly the state of its element.
 

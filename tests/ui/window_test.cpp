@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The real window offscreen: real widgets, real clicks, and what they show afterwards.
 
 #include <QFontInfo>
@@ -164,6 +166,7 @@ TEST_P(WindowGeometry, MatchesTheDesign) {
     EXPECT_EQ(widget(GetParam().name)->geometry(), GetParam().geometry);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Elements, WindowGeometry,
     ::testing::Values(
@@ -183,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"Command9", {232, 8, 25, 25}}, Placement{"Command8", {256, 8, 25, 25}},
         Placement{"Command1", {184, 16, 105, 49}}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 class WindowFrame : public WindowTest {};
 
@@ -298,6 +302,7 @@ TEST_P(DesignedLook, OfTheLabels) {
     EXPECT_TRUE(shown->alignment() & Qt::AlignTop);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Labels, DesignedLook,
     ::testing::Values(Look{"risultato", true, QPalette::HighlightedText, Qt::AlignHCenter},
@@ -310,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Look{"Label2_11", false, QPalette::Highlight, Qt::AlignHCenter},
                       Look{"Label2_38", false, QPalette::Highlight, Qt::AlignHCenter}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST_F(WindowFrame, ContainersHaveTheirBordersAndBackColours) {
     struct Box {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The grid of day cells: where each month starts, how long it is, the October of 1582, the
 // marked day, and the grid hidden in year 0.
 
@@ -133,7 +135,9 @@ TEST_P(Grid, AfterOtherMonths) {
     expectGridAndNothingElseOfTheContainer(before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Months, Grid, ::testing::ValuesIn(gridCases()), testing::ByCaseName{});
+// clang-format on
 
 TEST_F(MonthGrid, JoinsTheDigitsIntoYearAndDay) {
     form.a1.caption = "0";
@@ -210,6 +214,7 @@ TEST_P(MarkLeftBehind, NoCellStaysMarked) {
     EXPECT_TRUE(gridShows(form, testing::expectedGrid(oracle.judgeMonth(t.toYear, t.toMonth), t.toDay)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, MarkLeftBehind,
     ::testing::Values(Transition{"FromOctober1582ToApril2008", 1582, 10, 15, 2008, 4, 31},
@@ -219,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Transition{"FromDecember9999ToJanuary1", 9999, 12, 31, 1, 1, 39},
                       Transition{"WithinTheSameMonth", 2008, 5, 15, 2008, 5, 0}),
     testing::ByCaseName{});
+// clang-format on
 
 // Every month of the calendar starts in the column of ICU's weekday of its 1st and holds as
 // many days as ICU gives it; October 1582 holds the days that exist in it, in order.

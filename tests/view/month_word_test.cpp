@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
 // The month word and the title of the month grid.
 
 #include <gmock/gmock.h>
@@ -56,6 +58,7 @@ TEST_P(MonthWord, FollowsTheMonthNumberAndRefreshesTheTitle) {
                 IsSubsetOf({"meseparola.caption", "Label2_0.caption"}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Months, MonthWord,
     ::testing::Values(
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"Month13KeepsTheWord", "13", "2008", "luglio", "luglio", " LUGLIO 2008"},
         WordCase{"NegativeMonthKeepsTheWord", "-1", "1582", "marzo", "marzo", " MARZO 1582"}),
     testing::ByCaseName{});
+// clang-format on
 
 TEST_F(MonthView, WordAndTitleFollowTheMonthWhileItIsShownAsANumber) {
     form.NMese.visible = true;

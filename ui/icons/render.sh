@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
 # Renders the icon from ra3.svg: the window's 32 x 32 image with at most 256 colours, and a
 # larger one for the desktop's icon theme. Needs ImageMagick; the PNGs are kept in the repo.
 set -eu
