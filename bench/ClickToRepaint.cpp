@@ -41,14 +41,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 // Counts the paint events that reach any widget of the application.
 class PaintCounter : public QObject {
-public:
+  public:
     long paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
         return QObject::eventFilter(watched, event);
@@ -99,11 +101,16 @@ bool runButton(QWidget& window, PaintCounter& counter, const char* name, int cli
     }
     using ra3::bench::describe;
     using ra3::bench::summarise;
-    std::printf("%s click to repaint (t2-t0):   %s\n", name, describe(summarise(series.total), "us", 1).c_str());
-    std::printf("%s   handler+showForm (t1-t0): %s\n", name, describe(summarise(series.click), "us", 1).c_str());
-    std::printf("%s   paint+flush (t2-t1):      %s\n", name, describe(summarise(series.repaint), "us", 1).c_str());
-    std::printf("%s   widgets painted per click: %s\n", name, describe(summarise(series.paintsPerClick), "", 0).c_str());
-    std::printf("%s full window grab():         %s\n", name, describe(summarise(series.grab), "us", 1).c_str());
+    std::printf("%s click to repaint (t2-t0):   %s\n", name,
+                describe(summarise(series.total), "us", 1).c_str());
+    std::printf("%s   handler+showForm (t1-t0): %s\n", name,
+                describe(summarise(series.click), "us", 1).c_str());
+    std::printf("%s   paint+flush (t2-t1):      %s\n", name,
+                describe(summarise(series.repaint), "us", 1).c_str());
+    std::printf("%s   widgets painted per click: %s\n", name,
+                describe(summarise(series.paintsPerClick), "", 0).c_str());
+    std::printf("%s full window grab():         %s\n", name,
+                describe(summarise(series.grab), "us", 1).c_str());
     return true;
 }
 
@@ -123,8 +130,10 @@ bool showFormUnchanged(ra3::MainWindow& window, PaintCounter& counter, int times
     }
     using ra3::bench::describe;
     using ra3::bench::summarise;
-    std::printf("showForm() with nothing changed, to painted: %s\n", describe(summarise(total), "us", 1).c_str());
-    std::printf("  widgets painted:                          %s\n", describe(summarise(paints), "", 0).c_str());
+    std::printf("showForm() with nothing changed, to painted: %s\n",
+                describe(summarise(total), "us", 1).c_str());
+    std::printf("  widgets painted:                          %s\n",
+                describe(summarise(paints), "", 0).c_str());
     return true;
 }
 
@@ -140,12 +149,13 @@ void unchangedWrites(QWidget& window, PaintCounter& counter) {
         return counter.paints - before;
     };
     const QString text = label->text();
-    std::printf("label g2, a write of the value it already has, paints it: setText %ld, setVisible %ld, "
-                "setAutoFillBackground %ld, setForegroundRole %ld time(s)\n",
-                paintsAfter([&] { label->setText(text); }),
-                paintsAfter([&] { label->setVisible(label->isVisible()); }),
-                paintsAfter([&] { label->setAutoFillBackground(label->autoFillBackground()); }),
-                paintsAfter([&] { label->setForegroundRole(label->foregroundRole()); }));
+    std::printf(
+        "label g2, a write of the value it already has, paints it: setText %ld, setVisible %ld, "
+        "setAutoFillBackground %ld, setForegroundRole %ld time(s)\n",
+        paintsAfter([&] { label->setText(text); }),
+        paintsAfter([&] { label->setVisible(label->isVisible()); }),
+        paintsAfter([&] { label->setAutoFillBackground(label->autoFillBackground()); }),
+        paintsAfter([&] { label->setForegroundRole(label->foregroundRole()); }));
 }
 
 }  // namespace
@@ -180,6 +190,7 @@ int main(int argc, char* argv[]) {
     unchangedWrites(window, counter);
     bool ok = showFormUnchanged(window, counter, clicks, 100);
     // "+" of the units digit of the year, "+" of the month, ">" of the grid.
-    for (const char* name : {"a4sopra", "Command2", "Command8", "Command6"}) ok = runButton(window, counter, name, clicks, 100) && ok;
+    for (const char* name : {"a4sopra", "Command2", "Command8", "Command6"})
+        ok = runButton(window, counter, name, clicks, 100) && ok;
     return ok ? 0 : 1;
 }

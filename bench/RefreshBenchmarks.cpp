@@ -23,7 +23,9 @@ using ra3::testing::RecordingDesktop;
 
 // A form on `date`, started as the program starts it (Form_Load reads the clock).
 struct StartedForm {
-    explicit StartedForm(CalendarDate date) : clock(date), form(clock, desktop) { form.Form_Load(); }
+    explicit StartedForm(CalendarDate date) : clock(date), form(clock, desktop) {
+        form.Form_Load();
+    }
     FixedClock clock;
     RecordingDesktop desktop;
     Form1 form;
@@ -70,7 +72,8 @@ void BM_CalendarioMese_05_03_2008(benchmark::State& state) { refreshOn(state, 20
 
 // Clicks, as the window delivers them, from a start on `today`: the handlers in turn, round
 // and round (one handler: the same click again and again).
-void clicksOn(benchmark::State& state, CalendarDate today, std::initializer_list<Form1::Handler> handlers) {
+void clicksOn(benchmark::State& state, CalendarDate today,
+              std::initializer_list<Form1::Handler> handlers) {
     StartedForm started(today);
     auto next = handlers.begin();
     for (auto _ : state) {
@@ -83,11 +86,15 @@ void clicksOn(benchmark::State& state, CalendarDate today, std::initializer_list
 
 // The "+" above the units digit of the year: the digit steps (9990 ... 9999 and round), the
 // title is rewritten and the month refreshed.
-void BM_a4sopra_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::a4sopra_Click}); }
+void BM_a4sopra_Click(benchmark::State& state) {
+    clicksOn(state, {9999, 12, 31}, {&Form1::a4sopra_Click});
+}
 
 // The "+" above the thousands digit: the year runs 0999, 1999, ... 9999 and round, on both
 // sides of the reform.
-void BM_a1sopra_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::a1sopra_Click}); }
+void BM_a1sopra_Click(benchmark::State& state) {
+    clicksOn(state, {9999, 12, 31}, {&Form1::a1sopra_Click});
+}
 
 // "-" and "+" under and above the units digit of year 1, alternately: every other click
 // shows year 0 (grid hidden, both judgements rejected), the others 1 January of year 1.
@@ -102,7 +109,9 @@ void BM_Command8_Command9_Wrap(benchmark::State& state) {
 }
 
 // "Ritorna al giorno corrente": reads the clock and rewrites every date caption.
-void BM_Command1_Click(benchmark::State& state) { clicksOn(state, {9999, 12, 31}, {&Form1::Command1_Click}); }
+void BM_Command1_Click(benchmark::State& state) {
+    clicksOn(state, {9999, 12, 31}, {&Form1::Command1_Click});
+}
 
 // The days of the earlier years before 31 December 9999 counted one year at a time, each
 // year classified by TipoAnno_: 9,998 classifications. CalcoloGiornoDellaSettimana_ gets the

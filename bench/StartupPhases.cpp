@@ -55,7 +55,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point kStart = Clock::now();
 
-double sinceStart() { return std::chrono::duration<double, std::milli>(Clock::now() - kStart).count(); }
+double sinceStart() {
+    return std::chrono::duration<double, std::milli>(Clock::now() - kStart).count();
+}
 
 // "step <ms since main()> <ms since the step before>"
 void report(const char* step) {
@@ -79,7 +81,7 @@ std::string kindOf(QObject* object) {
 // While that expose is handled, every paint event is noted with its time and the kind of
 // widget it goes to: the time until the next paint event is that widget's share.
 class FirstExpose : public QObject {
-public:
+  public:
     explicit FirstExpose(bool stay) : stay_(stay) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -95,7 +97,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     struct Paint {
         double at;
         std::string kind;
@@ -114,9 +116,11 @@ private:
         }
         std::printf("first-paint:before-the-first-widget 0 %.3f\n",
                     (paints_.empty() ? end : paints_.front().at) - exposeAt_);
-        for (const auto& [kind, share] : kinds) std::printf("first-paint:%s %d %.3f\n", kind.c_str(), share.first, share.second);
+        for (const auto& [kind, share] : kinds)
+            std::printf("first-paint:%s %d %.3f\n", kind.c_str(), share.first, share.second);
         // The last widget painted and the flush of the backing store to the display.
-        std::printf("first-paint:last-widget-and-flush 1 %.3f\n", paints_.empty() ? 0.0 : end - paints_.back().at);
+        std::printf("first-paint:last-widget-and-flush 1 %.3f\n",
+                    paints_.empty() ? 0.0 : end - paints_.back().at);
         report("painted");
         if (!stay_) QCoreApplication::quit();
     }
@@ -133,7 +137,8 @@ private:
 int main(int argc, char* argv[]) {
     const bool ra3Window = argc >= 2 && std::strcmp(argv[1], "ra3") == 0;
     const bool stay = argc == 3 && std::strcmp(argv[2], "stay") == 0;
-    if ((!ra3Window && !(argc >= 2 && std::strcmp(argv[1], "bare") == 0)) || (argc == 3 && !stay) || argc > 3) {
+    if ((!ra3Window && !(argc >= 2 && std::strcmp(argv[1], "bare") == 0)) || (argc == 3 && !stay) ||
+        argc > 3) {
         std::fprintf(stderr, "usage: %s ra3|bare [stay]\n", argv[0]);
         return 2;
     }

@@ -62,7 +62,9 @@ using Clock = std::chrono::steady_clock;
 // the Damage object that went with it) fail, and that only means "not painted".
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Program {
     std::string name;
@@ -97,7 +99,7 @@ struct Image {
 // socket, so a check costs the X server little while the program under test is starting.
 // One shared image per window size, kept for the next run of the same program.
 class Grabber {
-public:
+  public:
     explicit Grabber(Display* display) : display_(display) {}
     Grabber(const Grabber&) = delete;
     Grabber& operator=(const Grabber&) = delete;
@@ -114,13 +116,15 @@ public:
     // The window's pixels, or nullopt when it is not (or no longer) viewable.
     std::optional<Image> grab(Window window) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) {
+        if (!XGetWindowAttributes(display_, window, &attributes) ||
+            attributes.map_state != IsViewable) {
             return std::nullopt;
         }
         XImage* image = imageFor(attributes);
         if (!image || !XShmGetImage(display_, window, image, 0, 0, AllPlanes)) return std::nullopt;
         Image result{image->width, image->height, {}};
-        result.pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+        result.pixels.resize(static_cast<std::size_t>(image->width) *
+                             static_cast<std::size_t>(image->height));
         std::uint32_t* out = result.pixels.data();
         for (int y = 0; y < image->height; ++y) {
             const char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
@@ -131,7 +135,7 @@ public:
         return result;
     }
 
-private:
+  private:
     struct Shared {
         int depth;
         XImage* image;
@@ -140,26 +144,28 @@ private:
 
     XImage* imageFor(const XWindowAttributes& attributes) {
         for (const std::unique_ptr<Shared>& shared : images_) {
-            if (shared->image->width == attributes.width && shared->image->height == attributes.height &&
-                shared->depth == attributes.depth) {
+            if (shared->image->width == attributes.width &&
+                shared->image->height == attributes.height && shared->depth == attributes.depth) {
                 return shared->image;
             }
         }
         // The image keeps a pointer to its segment record: the record must not move.
         auto shared = std::make_unique<Shared>(Shared{attributes.depth, nullptr, {}});
-        shared->image = XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth),
-                                        ZPixmap, nullptr, &shared->segment, static_cast<unsigned>(attributes.width),
+        shared->image = XShmCreateImage(display_, attributes.visual,
+                                        static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                                        &shared->segment, static_cast<unsigned>(attributes.width),
                                         static_cast<unsigned>(attributes.height));
         if (!shared->image) return nullptr;
-        const auto bytes =
-            static_cast<std::size_t>(shared->image->bytes_per_line) * static_cast<std::size_t>(shared->image->height);
+        const auto bytes = static_cast<std::size_t>(shared->image->bytes_per_line) *
+                           static_cast<std::size_t>(shared->image->height);
         // Depth 24 or 32 at 32 bits a pixel, as the script starts Xvfb.
         if (shared->image->bits_per_pixel != 32 ||
             (shared->segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600)) < 0) {
             XDestroyImage(shared->image);
             return nullptr;
         }
-        shared->segment.shmaddr = shared->image->data = static_cast<char*>(shmat(shared->segment.shmid, nullptr, 0));
+        shared->segment.shmaddr = shared->image->data =
+            static_cast<char*>(shmat(shared->segment.shmid, nullptr, 0));
         shared->segment.readOnly = False;
         XShmAttach(display_, &shared->segment);
         XSync(display_, False);
@@ -186,7 +192,8 @@ bool painted(const Image& image) {
 double changedFraction(const Image& before, const Image& after) {
     if (before.pixels.size() != after.pixels.size() || before.pixels.empty()) return 1;
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < before.pixels.size(); ++i) changed += before.pixels[i] != after.pixels[i];
+    for (std::size_t i = 0; i < before.pixels.size(); ++i)
+        changed += before.pixels[i] != after.pixels[i];
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
@@ -232,7 +239,8 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     const int spawnError = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0) {
-        std::fprintf(stderr, "%s: cannot start %s: %s\n", program.name.c_str(), argv[0], std::strerror(spawnError));
+        std::fprintf(stderr, "%s: cannot start %s: %s\n", program.name.c_str(), argv[0],
+                     std::strerror(spawnError));
         return std::nullopt;
     }
 
@@ -280,8 +288,8 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     if (wait4(child, &status, 0, &usage) != child) return std::nullopt;
     run.peakRssKiB = usage.ru_maxrss;
     if (!firstPaint) {
-        std::fprintf(stderr, "%s: no painted window within 30 s (mapped: %s)\n", program.name.c_str(),
-                     window ? "yes" : "no");
+        std::fprintf(stderr, "%s: no painted window within 30 s (mapped: %s)\n",
+                     program.name.c_str(), window ? "yes" : "no");
         return std::nullopt;
     }
     return run;
@@ -318,7 +326,10 @@ int main(int argc, char* argv[]) {
         } else if (std::optional<Program> program = parseProgram(arg)) {
             programs.push_back(*program);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE] NAME=COMMAND ...\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE] "
+                         "NAME=COMMAND ...\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -363,8 +374,8 @@ int main(int argc, char* argv[]) {
             if (round < 0) continue;
             results[p].push_back(*run);
             if (csv) {
-                std::fprintf(csv, "%d,%s,%.3f,%.3f,%.6f,%ld\n", round, programs[p].name.c_str(), run->mapMs,
-                             run->paintMs, run->changedAfterPaint, run->peakRssKiB);
+                std::fprintf(csv, "%d,%s,%.3f,%.3f,%.6f,%ld\n", round, programs[p].name.c_str(),
+                             run->mapMs, run->paintMs, run->changedAfterPaint, run->peakRssKiB);
             }
         }
     }
@@ -372,7 +383,8 @@ int main(int argc, char* argv[]) {
 
     using ra3::bench::describe;
     using ra3::bench::summarise;
-    std::printf("%d counted runs of each program after %d warm-up rounds, run alternately\n", runs, warmUp);
+    std::printf("%d counted runs of each program after %d warm-up rounds, run alternately\n", runs,
+                warmUp);
     std::vector<ra3::bench::Summary> paint(n), rss(n);
     for (std::size_t p = 0; p < n; ++p) {
         std::vector<double> map, paintMs, rssMiB, changed;
@@ -388,7 +400,8 @@ int main(int argc, char* argv[]) {
         std::printf("  exec to window mapped:  %s\n", describe(summarise(map), "ms", 1).c_str());
         std::printf("  exec to window painted: %s\n", describe(paint[p], "ms", 1).c_str());
         std::printf("  peak resident memory:   %s\n", describe(rss[p], "MiB", 1).c_str());
-        std::printf("  pixels changed after the first paint: %s\n", describe(summarise(changed), "%", 2).c_str());
+        std::printf("  pixels changed after the first paint: %s\n",
+                    describe(summarise(changed), "%", 2).c_str());
     }
     // Each round's run against the reference's run of the same round: the slow drifts of a
     // busy machine cancel out in these ratios.
@@ -399,13 +412,15 @@ int main(int argc, char* argv[]) {
             rssRatio.push_back(static_cast<double>(results[p][r].peakRssKiB) /
                                static_cast<double>(results[0][r].peakRssKiB));
         }
-        std::printf("%s / %s, run by run in each round:\n", programs[p].name.c_str(), programs[0].name.c_str());
+        std::printf("%s / %s, run by run in each round:\n", programs[p].name.c_str(),
+                    programs[0].name.c_str());
         std::printf("  start-up: %s\n", describe(summarise(paintRatio), "x", 3).c_str());
         std::printf("  memory:   %s\n", describe(summarise(rssRatio), "x", 3).c_str());
     }
     for (std::size_t p = 1; p < n; ++p) {
-        std::printf("%s / %s: start-up %.3f x, peak memory %.3f x (ratios of the medians)\n", programs[p].name.c_str(),
-                    programs[0].name.c_str(), paint[p].median / paint[0].median, rss[p].median / rss[0].median);
+        std::printf("%s / %s: start-up %.3f x, peak memory %.3f x (ratios of the medians)\n",
+                    programs[p].name.c_str(), programs[0].name.c_str(),
+                    paint[p].median / paint[0].median, rss[p].median / rss[0].median);
     }
     return 0;
 }

@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kReformYear = 1582;
 constexpr int kReformMonth = 10;
-constexpr int kLastJulianDay = 4;        // 4 October 1582 ...
-constexpr int kFirstGregorianDay = 15;   // ... is followed by 15 October 1582
-constexpr int kJulianCorrection = 5;     // makes 1 January of year 1 (day 1) a Saturday
+constexpr int kLastJulianDay = 4;       // 4 October 1582 ...
+constexpr int kFirstGregorianDay = 15;  // ... is followed by 15 October 1582
+constexpr int kJulianCorrection = 5;    // makes 1 January of year 1 (day 1) a Saturday
 constexpr int kGregorianCorrection = -5;
 
 // Index 1 to 12; the month is always one of those.
-constexpr std::array<int, 13> kDaysBeforeMonth{0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273,
-                                               304, 334};
+constexpr std::array<int, 13> kDaysBeforeMonth{0,   0,   31,  59,  90,  120, 151,
+                                               181, 212, 243, 273, 304, 334};
 // Index 1 to 12; 0 for February, whose length depends on the year.
 constexpr std::array<int, 13> kFixedMonthLength{0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -88,12 +88,13 @@ void Form1::CalcoloGiornoDellaSettimana_() {
     annoEsaminato = anno;
     TipoAnno_();
     notaBisestile = giorniAnno == 366 ? "Anno bisestile\n" : "";
-    notaCalendario = correzione == kJulianCorrection ? "Calendario Giuliano\n"
-                                                     : "Calendario Gregoriano\n";
+    notaCalendario =
+        correzione == kJulianCorrection ? "Calendario Giuliano\n" : "Calendario Gregoriano\n";
 
     // The checks in this order; the first that holds decides.
     const bool knownMonth = numeroMese >= 1 && numeroMese <= 12;
-    const int fixedLength = knownMonth ? kFixedMonthLength[static_cast<std::size_t>(numeroMese)] : 0;
+    const int fixedLength =
+        knownMonth ? kFixedMonthLength[static_cast<std::size_t>(numeroMese)] : 0;
     const int februaryLength = giorniAnno == 366 ? 29 : 28;
     auto reject = [this](std::string_view headline, std::string label) {
         risultato.foreColour = kRed;
@@ -101,17 +102,20 @@ void Form1::CalcoloGiornoDellaSettimana_() {
         Label1.caption = std::move(label);
     };
     if (anno == 0) return reject(kNoYearHeadline, std::string(kNoYearText));
-    if (giorno == 0) return reject(kNoDayHeadline, notaCalendario + notaBisestile + std::string(kDayZeroReason));
+    if (giorno == 0)
+        return reject(kNoDayHeadline, notaCalendario + notaBisestile + std::string(kDayZeroReason));
     if (fixedLength != 0 && giorno > fixedLength) {
         // October 1582 gets here too for its days 32 to 39, before the reform check.
-        return reject(kNoDayHeadline, notaCalendario + notaBisestile + monthLengthReason(fixedLength));
+        return reject(kNoDayHeadline,
+                      notaCalendario + notaBisestile + monthLengthReason(fixedLength));
     }
     if (anno == kReformYear && numeroMese == kReformMonth && giorno > kLastJulianDay &&
         giorno < kFirstGregorianDay) {
         return reject(kNoDayHeadline, std::string(kReformText));
     }
     if (numeroMese == 2 && giorno > februaryLength) {
-        return reject(kNoDayHeadline, notaCalendario + notaBisestile + monthLengthReason(februaryLength));
+        return reject(kNoDayHeadline,
+                      notaCalendario + notaBisestile + monthLengthReason(februaryLength));
     }
 
     // The number of the date in the count from 1 January of year 1.

@@ -12,7 +12,7 @@ struct CalendarDate {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Today's local calendar date.
     virtual CalendarDate today() const = 0;
@@ -20,7 +20,7 @@ public:
 
 // Today's date in the local time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     CalendarDate today() const override;
 };
 

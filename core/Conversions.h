@@ -27,7 +27,7 @@ std::string numberToText(long number);
 // Raised when a caption that must hold a whole number does not. The window keeps every
 // date caption a whole number, so this reports a broken invariant, never a user's input.
 class StrictConversionError : public std::logic_error {
-public:
+  public:
     explicit StrictConversionError(std::string_view caption);
 };
 

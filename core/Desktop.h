@@ -9,7 +9,7 @@
 namespace ra3 {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // A modal box with a title, lines separated by line feeds, one OK button and no icon.
     // Returns when the user has closed it.

@@ -23,7 +23,7 @@
 namespace ra3 {
 
 class Form1 {
-public:
+  public:
     static constexpr int kGridTitle = 0;  // Label2(0)
     static constexpr int kFirstDayCell = 1;
     static constexpr int kLastDayCell = 37;
@@ -113,7 +113,7 @@ public:
     static std::span<const NamedHandler> clickHandlers();
     static std::span<const NamedHandler> menuHandlers();
 
-private:
+  private:
     void goToToday();
     void stepDigit(DisplayElement& digit, int step, long wrapValue, std::string_view resetText);
     void stepDayDigit(DisplayElement& digit, int step, long wrapValue, std::string_view resetText);

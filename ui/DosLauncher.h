@@ -9,7 +9,7 @@
 namespace ra3 {
 
 class DosLauncher {
-public:
+  public:
     virtual ~DosLauncher() = default;
     // Opens `file` from `directory` (which ends with the platform's separator) in a normal
     // window, without waiting. A missing file or launcher is no error of the calendar's:
@@ -20,12 +20,12 @@ public:
 #ifdef _WIN32
 // The desktop shell's own start of a program file.
 class ShellExecuteLauncher final : public DosLauncher {
-public:
+  public:
     // `ownerWindow` is the HWND of the calendar's window, or nullptr.
     explicit ShellExecuteLauncher(void* ownerWindow) : ownerWindow_(ownerWindow) {}
     void open(std::string_view file, std::string_view directory) override;
 
-private:
+  private:
     void* ownerWindow_;
 };
 #endif
@@ -35,11 +35,11 @@ private:
 // as its working directory. No shell is involved, so no character of the folder's name can
 // change what runs.
 class DetachedProcessLauncher final : public DosLauncher {
-public:
+  public:
     explicit DetachedProcessLauncher(std::string launcher) : launcher_(std::move(launcher)) {}
     void open(std::string_view file, std::string_view directory) override;
 
-private:
+  private:
     std::string launcher_;
 };
 

@@ -37,8 +37,8 @@ inline constexpr Font kArial24{"Arial", 24, false};
 inline constexpr std::string_view kWindow = "";  // parent name of elements placed in the window
 
 inline constexpr std::string_view kTitle = "RA3 - Rovudedoze rivaruze - V 3.02";
-inline constexpr int kClientWidth = 4695;   // 313 pixels
-inline constexpr int kClientHeight = 8175;  // 545 pixels, below the menu bar
+inline constexpr int kClientWidth = 4695;         // 313 pixels
+inline constexpr int kClientHeight = 8175;        // 545 pixels, below the menu bar
 inline constexpr int kClientLeftOnScreen = 2475;  // 165 pixels
 inline constexpr int kClientTopOnScreen = 1470;   // 98 pixels
 
@@ -74,7 +74,7 @@ struct Label {
     Twips box;
     Font font;
     Alignment alignment;
-    Colour back;  // seen while the element is opaque
+    Colour back;                   // seen while the element is opaque
     std::string_view description;  // for screen readers, which read the caption as its name
 };
 
@@ -112,7 +112,8 @@ constexpr Twips label2Box(int index) {
     }
     const int column = (index - 1) % 7;  // [0, 6], Monday first
     const int row = (index - 1) / 7;     // [0, 5]
-    return {kGridLeft + kColumnPitch * column, kFirstRowTop + kRowPitch * row, kCellWidth, kCellHeight};
+    return {kGridLeft + kColumnPitch * column, kFirstRowTop + kRowPitch * row, kCellWidth,
+            kCellHeight};
 }
 
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
@@ -121,15 +122,21 @@ inline constexpr std::array<std::string_view, 7> kWeekdayNames{
 // Label2(index) of the grid, under the name its widget gets ("Label2_17").
 constexpr Label label2(int index, std::string_view name) {
     if (index == Form1::kGridTitle) {
-        return {name, "Picture5", kGridTitleBox, kArial18, Alignment::left, SystemColour::highlight,
+        return {name,
+                "Picture5",
+                kGridTitleBox,
+                kArial18,
+                Alignment::left,
+                SystemColour::highlight,
                 "Titolo del mese"};
     }
     const std::string_view description =
         index >= Form1::kFirstWeekdayHeader
             ? kWeekdayNames[static_cast<std::size_t>(index - Form1::kFirstWeekdayHeader)]
             : std::string_view{"Giorno del mese"};
-    return {name, "Picture5", label2Box(index), kSansSerif18, Alignment::centred,
-            SystemColour::highlight, description};
+    return {name,         "Picture5",         label2Box(index),
+            kSansSerif18, Alignment::centred, SystemColour::highlight,
+            description};
 }
 
 struct Button {
@@ -178,8 +185,8 @@ inline constexpr std::array kTriangle{
 inline constexpr Twips kEllipse{1440, 2040, 1575, 855};  // Shape1
 
 struct MenuItem {
-    std::string_view name;    // the handler of Form1 by this element name, if it has one
-    std::string_view parent;  // "" for a menu of the menu bar
+    std::string_view name;     // the handler of Form1 by this element name, if it has one
+    std::string_view parent;   // "" for a menu of the menu bar
     std::string_view caption;  // "&" marks the access key
 };
 

@@ -38,13 +38,14 @@ QFont qFont(const layout::Font& font) {
 
 // A label that reports a click, as the month display does.
 class ClickableLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            onClick) {
             onClick();
         }
         QLabel::mouseReleaseEvent(event);
@@ -53,10 +54,10 @@ protected:
 
 // A push button whose caption wraps at blanks, as "Ritorna al giorno corrente" must.
 class CaptionButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -73,7 +74,7 @@ protected:
 
 // A container box: a border, its back colour, and an inner area that clips its elements.
 class ContainerBox : public QFrame {
-public:
+  public:
     ContainerBox(QWidget* parent, layout::Border border) : QFrame(parent) {
         if (border == layout::Border::flat) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -89,13 +90,13 @@ public:
 // A frame: an etched box whose top border runs through the middle of its caption, as "Note:"
 // stands in the border of Frame1. Its elements are placed from its outer corner.
 class FrameBox : public QWidget {
-public:
+  public:
     FrameBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
         setAccessibleName(caption);
         setAutoFillBackground(true);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         constexpr int kCaptionLeft = 6;
         QPainter painter(this);
@@ -105,22 +106,23 @@ protected:
         painter.drawRect(border.adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(QPalette::Light));
         painter.drawRect(border.adjusted(1, 1, 0, 0));
-        const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+        const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 4,
+                            metrics.height());
         painter.fillRect(caption, palette().color(backgroundRole()));
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(caption, Qt::AlignCenter, caption_);
     }
 
-private:
+  private:
     QString caption_;
 };
 
 // The inner area of Picture8, which draws the triangle and the ellipse beneath Picture5.
 class DecorationSurface : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
@@ -138,7 +140,8 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     setWindowTitle(qText(layout::kTitle));
     // Fixed single border: a window menu, close and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFont(qFont(layout::kDefaultFont));
 
     client_ = new QWidget(this);
@@ -232,7 +235,8 @@ void MainWindow::createButtons() {
         button->setAccessibleName(qText(design.accessibleName));
         for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
             if (click.element == design.name) {
-                connect(button, &QPushButton::clicked, this, [this, handler = click.handler] { deliver(handler); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, handler = click.handler] { deliver(handler); });
             }
         }
         if (previous) setTabOrder(previous, button);
@@ -267,7 +271,8 @@ void MainWindow::placeOnScreen() {
     // centred. The size is fixed, so the window can be neither resized nor maximised.
     const QSize size(client_->width(), client_->height() + menuBar()->sizeHint().height());
     setFixedSize(size);
-    const QPoint clientTopLeft(pixels(layout::kClientLeftOnScreen), pixels(layout::kClientTopOnScreen));
+    const QPoint clientTopLeft(pixels(layout::kClientLeftOnScreen),
+                               pixels(layout::kClientTopOnScreen));
     setGeometry(QRect(clientTopLeft - QPoint(0, menuBar()->sizeHint().height()), size));
 }
 

@@ -18,14 +18,14 @@ namespace ra3 {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // Delivers Form1's load event, so the window opens on the date it sets.
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
 
     // Makes every widget show the state of its element: caption, visible, back style, colour.
     void showForm();
 
-private:
+  private:
     struct ElementView {
         const DisplayElement* element;
         QLabel* label;

@@ -19,7 +19,8 @@ QPalette::ColorRole paletteRole(SystemColour colour) {
 }
 
 QColor colourOf(const Colour& colour, const QPalette& palette) {
-    if (const auto* system = std::get_if<SystemColour>(&colour)) return palette.color(paletteRole(*system));
+    if (const auto* system = std::get_if<SystemColour>(&colour))
+        return palette.color(paletteRole(*system));
     const Rgb rgb = std::get<Rgb>(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
@@ -49,11 +50,13 @@ void setColour(QWidget& widget, const Colour& colour, QPalette::ColorRole fixedR
 }  // namespace
 
 void setBackColour(QWidget& widget, const Colour& colour) {
-    setColour(widget, colour, QPalette::Window, &QWidget::backgroundRole, &QWidget::setBackgroundRole);
+    setColour(widget, colour, QPalette::Window, &QWidget::backgroundRole,
+              &QWidget::setBackgroundRole);
 }
 
 void setForeColour(QWidget& widget, const Colour& colour) {
-    setColour(widget, colour, QPalette::WindowText, &QWidget::foregroundRole, &QWidget::setForegroundRole);
+    setColour(widget, colour, QPalette::WindowText, &QWidget::foregroundRole,
+              &QWidget::setForegroundRole);
 }
 
 }  // namespace ra3

@@ -15,7 +15,7 @@ namespace ra3 {
 void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, owner_);
     box.setObjectName("infoBox");
-    box.setTextFormat(Qt::PlainText);  // the lines are shown as they stand
+    box.setTextFormat(Qt::PlainText);               // the lines are shown as they stand
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     box.exec();
 }

@@ -13,7 +13,7 @@ namespace ra3 {
 class DosLauncher;
 
 class QtDesktop final : public Desktop {
-public:
+  public:
     // Boxes are modal to `owner`; the DOS edition starts through `launcher`.
     void setOwner(QWidget* owner) { owner_ = owner; }
     void setLauncher(DosLauncher* launcher) { launcher_ = launcher; }
@@ -23,7 +23,7 @@ public:
     void openProgram(std::string_view file, std::string_view directory) override;
     void endProgram() override;
 
-private:
+  private:
     QWidget* owner_ = nullptr;
     DosLauncher* launcher_ = nullptr;
 };

@@ -99,7 +99,7 @@ void Form1::layOutRegularMonth() {
     giorno = 1;
     CalcoloGiornoDellaSettimana_();
     const int startCell = totaleGiorni % 7 == 0 ? 7 : totaleGiorni % 7;  // [1, 7]
-    const int length = monthLength(numeroMese, giorniAnno);               // [0, 31]
+    const int length = monthLength(numeroMese, giorniAnno);              // [0, 31]
     const long chosen = chosenDay();
     int dayCell = startCell;
     for (int c = kFirstDayCell; c <= kLastDayCell; ++c) {
@@ -130,7 +130,8 @@ void Form1::layOutReformMonth() {
         }
     }
     if (giorno >= 1 && giorno <= 4) showChosenDay(Label2[static_cast<std::size_t>(giorno)]);
-    if (giorno > 14 && giorno <= 31) showChosenDay(Label2[static_cast<std::size_t>(giorno - kDaysDropped)]);
+    if (giorno > 14 && giorno <= 31)
+        showChosenDay(Label2[static_cast<std::size_t>(giorno - kDaysDropped)]);
 }
 
 }  // namespace ra3

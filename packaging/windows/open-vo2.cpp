@@ -21,7 +21,8 @@ std::string programFolder() {
     path.resize(path.find_last_of(L'\\') + 1);  // none found: the empty text
     if (path.empty()) return {};
     const int size = static_cast<int>(path.size());
-    const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, path.data(), size, nullptr, 0, nullptr, nullptr);
+    const int utf8Length =
+        WideCharToMultiByte(CP_UTF8, 0, path.data(), size, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, path.data(), size, utf8.data(), utf8Length, nullptr, nullptr);
     return utf8;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/CaseNames.h"
 #include "core/Form1.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/IcuOracle.h"
 #include "tests/support/TestDoubles.h"
@@ -23,7 +23,7 @@ using testing::RecordingDesktop;
 using testing::resultShows;
 
 class Calendar : public ::testing::Test {
-protected:
+  protected:
     void judge(int year, int month, int day) {
         form.anno = year;
         form.numeroMese = month;
@@ -125,7 +125,7 @@ std::vector<Example> examples() {
 }
 
 class WorkedExample : public Calendar, public ::testing::WithParamInterface<Example> {
-protected:
+  protected:
     ExpectedResult expected() const {
         return {GetParam().headline, GetParam().colour, GetParam().notes};
     }
@@ -174,19 +174,18 @@ struct Step {
 
 TEST_F(Calendar, RejectedDateKeepsTheWeekdayOfTheLastAcceptedOne) {
     const Step steps[] = {
-        {2008, 3, 0, 0},    // nothing accepted yet: still empty
-        {0, 1, 1, 0},       // likewise
-        {2008, 3, 5, 3},    // Wednesday
-        {2008, 4, 31, 3},   {0, 1, 1, 3},      {1582, 10, 10, 3},
-        {1, 1, 1, 6},       // Saturday
-        {1900, 2, 29, 6},   {1582, 10, 39, 6},
-        {9999, 12, 31, 5},  // Friday
-        {9999, 12, 0, 5},   {1582, 10, 4, 4},  // Thursday
-        {1582, 10, 15, 5},  // Friday
+        {2008, 3, 0, 0},  // nothing accepted yet: still empty
+        {0, 1, 1, 0},     // likewise
+        {2008, 3, 5, 3},  // Wednesday
+        {2008, 4, 31, 3},  {0, 1, 1, 3},      {1582, 10, 10, 3}, {1, 1, 1, 6},  // Saturday
+        {1900, 2, 29, 6},  {1582, 10, 39, 6}, {9999, 12, 31, 5},                // Friday
+        {9999, 12, 0, 5},  {1582, 10, 4, 4},                                    // Thursday
+        {1582, 10, 15, 5},                                                      // Friday
         {1582, 10, 14, 5},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(std::to_string(step.day) + "/" + std::to_string(step.month) + "/" + std::to_string(step.year));
+        SCOPED_TRACE(std::to_string(step.day) + "/" + std::to_string(step.month) + "/" +
+                     std::to_string(step.year));
         judge(step.year, step.month, step.day);
         EXPECT_EQ(form.totaleGiorni, step.totaleGiorni);
     }
@@ -196,17 +195,17 @@ TEST_F(Calendar, RejectedDateKeepsTheWeekdayOfTheLastAcceptedOne) {
 // month; the reform month and year 0 accept no 1st and keep what was there.
 TEST_F(Calendar, RefreshLeavesTheWeekdayOfTheFirstWhenTheChosenDayIsRejected) {
     const Step steps[] = {
-        {2008, 3, 5, 3},    // Wednesday 5 March 2008
-        {2008, 4, 31, 2},   // April 2008 begins on a Tuesday
-        {1582, 10, 10, 2},  // reform month: kept
-        {0, 3, 5, 2},       // year 0: kept
-        {1582, 10, 15, 5},  // Friday
-        {1582, 10, 0, 5},
-        {2003, 2, 29, 6},   // February 2003 begins on a Saturday
-        {1992, 3, 0, 0},    // March 1992 begins on a Sunday
+        {2008, 3, 5, 3},                      // Wednesday 5 March 2008
+        {2008, 4, 31, 2},                     // April 2008 begins on a Tuesday
+        {1582, 10, 10, 2},                    // reform month: kept
+        {0, 3, 5, 2},                         // year 0: kept
+        {1582, 10, 15, 5},                    // Friday
+        {1582, 10, 0, 5},  {2003, 2, 29, 6},  // February 2003 begins on a Saturday
+        {1992, 3, 0, 0},                      // March 1992 begins on a Sunday
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(std::to_string(step.day) + "/" + std::to_string(step.month) + "/" + std::to_string(step.year));
+        SCOPED_TRACE(std::to_string(step.day) + "/" + std::to_string(step.month) + "/" +
+                     std::to_string(step.year));
         testing::writeDateCaptions(form, step.year, step.month, step.day);
         form.CalendarioMese_();
         EXPECT_EQ(form.totaleGiorni, step.totaleGiorni);
@@ -228,8 +227,8 @@ class ChosenYear : public Calendar, public ::testing::WithParamInterface<Classif
 TEST_P(ChosenYear, IsClassifiedAfterTheCall) {
     const Classification& c = GetParam();
     // Leave the opposite classification behind first, so that nothing stale can pass.
-    const int decoyYear = c.correzione == 5 ? (c.giorniAnno == 366 ? 2001 : 2000)
-                                            : (c.giorniAnno == 366 ? 1 : 4);
+    const int decoyYear =
+        c.correzione == 5 ? (c.giorniAnno == 366 ? 2001 : 2000) : (c.giorniAnno == 366 ? 1 : 4);
     judge(decoyYear, 6, 1);
     ASSERT_NE(form.giorniAnno, c.giorniAnno);
     ASSERT_NE(form.correzione, c.correzione);
@@ -239,7 +238,8 @@ TEST_P(ChosenYear, IsClassifiedAfterTheCall) {
     EXPECT_EQ(form.giorniAnno, c.giorniAnno);
     EXPECT_EQ(form.correzione, c.correzione);
     EXPECT_EQ(form.notaBisestile, c.giorniAnno == 366 ? "Anno bisestile\n" : "");
-    EXPECT_EQ(form.notaCalendario, c.correzione == 5 ? "Calendario Giuliano\n" : "Calendario Gregoriano\n");
+    EXPECT_EQ(form.notaCalendario,
+              c.correzione == 5 ? "Calendario Giuliano\n" : "Calendario Gregoriano\n");
 }
 
 // clang-format off
@@ -328,8 +328,9 @@ struct YearsBefore {
 };
 
 TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
-    const YearsBefore counts[] = {{0, 0}, {1, 0}, {2, 365}, {5, 1461}, {1500, 547509},
-                                  {1582, 577460}, {1583, 577825}, {2008, 733053}, {9999, 3651706}};
+    const YearsBefore counts[] = {{0, 0},         {1, 0},         {2, 365},
+                                  {5, 1461},      {1500, 547509}, {1582, 577460},
+                                  {1583, 577825}, {2008, 733053}, {9999, 3651706}};
     for (const YearsBefore& c : counts) {
         SCOPED_TRACE("year " + std::to_string(c.year));
         EXPECT_EQ(daysInYearsBefore(c.year), c.days);
@@ -343,7 +344,8 @@ TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
     testing::IcuOracle oracle;
     const struct {
         int month, day;
-    } chosen[] = {{1, 1}, {2, 29}, {10, 0}, {10, 4}, {10, 5}, {10, 14}, {10, 15}, {10, 39}, {12, 31}};
+    } chosen[] = {{1, 1},   {2, 29},  {10, 0},  {10, 4}, {10, 5},
+                  {10, 14}, {10, 15}, {10, 39}, {12, 31}};
     for (const auto& date : chosen) {
         SCOPED_TRACE("chosen day " + std::to_string(date.day) + "/" + std::to_string(date.month));
         form.numeroMese = date.month;
@@ -360,7 +362,8 @@ TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
             form.TipoAnno_();
             const int icuLength = oracle.leapYear(year) ? 366 : 365;
             if (form.giorniAnno != icuLength && ++wrong <= 5) {
-                ADD_FAILURE() << "year " << year << ": " << form.giorniAnno << " days, ICU " << icuLength;
+                ADD_FAILURE() << "year " << year << ": " << form.giorniAnno << " days, ICU "
+                              << icuLength;
             }
             sum += form.giorniAnno;
         }

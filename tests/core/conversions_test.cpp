@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The three conversions between captions and numbers.
 
+#include "core/Conversions.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "tests/support/CaseNames.h"
-#include "core/Conversions.h"
 
 namespace ra3 {
 namespace {
@@ -22,7 +23,8 @@ struct LenientCase {
 class LenientNumber : public ::testing::TestWithParam<LenientCase> {};
 
 TEST_P(LenientNumber, ReadsTheLeadingNumber) {
-    EXPECT_EQ(lenientNumber(GetParam().text), GetParam().number) << "text \"" << GetParam().text << "\"";
+    EXPECT_EQ(lenientNumber(GetParam().text), GetParam().number)
+        << "text \"" << GetParam().text << "\"";
 }
 
 // clang-format off

@@ -3,12 +3,13 @@
 // The window model as it is created, before the load event, and the lookup of elements by
 // the names the window gives its widgets.
 
+#include "core/Form1.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "core/Form1.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/TestDoubles.h"
 
@@ -20,7 +21,7 @@ using testing::FixedClock;
 using testing::RecordingDesktop;
 
 class NewForm : public ::testing::Test {
-protected:
+  protected:
     FixedClock clock{{2008, 3, 5}};
     RecordingDesktop desktop;
     Form1 form{clock, desktop};
@@ -42,7 +43,8 @@ std::vector<StartValue> startValues() {
     values.push_back({"NMese", "", false, std::nullopt, std::nullopt});
     values.push_back({"risultato", "", true, std::nullopt, Colour{kBlue}});
     values.push_back({"Picture5", std::nullopt, true, std::nullopt, std::nullopt});
-    values.push_back({"Label2_0", "00", true, BackStyle::opaque, Colour{SystemColour::highlight3D}});
+    values.push_back(
+        {"Label2_0", "00", true, BackStyle::opaque, Colour{SystemColour::highlight3D}});
     for (int cell = 1; cell <= 37; ++cell) {
         values.push_back({"Label2_" + std::to_string(cell), "00", true, BackStyle::opaque,
                           Colour{SystemColour::buttonText}});
@@ -65,7 +67,8 @@ TEST_F(NewForm, ElementsHoldTheirValuesAtStart) {
         }
         EXPECT_EQ(element.visible, expected.visible);
         if (expected.backStyle) {
-            EXPECT_EQ(testing::backStyleName(element.backStyle), testing::backStyleName(*expected.backStyle));
+            EXPECT_EQ(testing::backStyleName(element.backStyle),
+                      testing::backStyleName(*expected.backStyle));
         }
         if (expected.foreColour) {
             EXPECT_EQ(colourName(element.foreColour), colourName(*expected.foreColour));
@@ -95,13 +98,23 @@ TEST_F(NewForm, ElementsAreFoundByTheirNames) {
         const char* name;
         const DisplayElement* element;
     } named[] = {
-        {"a1", &form.a1},           {"a2", &form.a2},         {"a3", &form.a3},
-        {"a4", &form.a4},           {"g1", &form.g1},         {"g2", &form.g2},
-        {"NMese", &form.NMese},     {"meseparola", &form.meseparola},
-        {"risultato", &form.risultato}, {"Label1", &form.Label1}, {"Picture5", &form.Picture5},
-        {"Label2_0", &form.Label2[0]},  {"Label2_1", &form.Label2[1]},
-        {"Label2_17", &form.Label2[17]}, {"Label2_37", &form.Label2[37]},
-        {"Label2_38", &form.Label2[38]}, {"Label2_44", &form.Label2[44]},
+        {"a1", &form.a1},
+        {"a2", &form.a2},
+        {"a3", &form.a3},
+        {"a4", &form.a4},
+        {"g1", &form.g1},
+        {"g2", &form.g2},
+        {"NMese", &form.NMese},
+        {"meseparola", &form.meseparola},
+        {"risultato", &form.risultato},
+        {"Label1", &form.Label1},
+        {"Picture5", &form.Picture5},
+        {"Label2_0", &form.Label2[0]},
+        {"Label2_1", &form.Label2[1]},
+        {"Label2_17", &form.Label2[17]},
+        {"Label2_37", &form.Label2[37]},
+        {"Label2_38", &form.Label2[38]},
+        {"Label2_44", &form.Label2[44]},
     };
     const Form1& constForm = form;
     for (const auto& entry : named) {
@@ -113,10 +126,11 @@ TEST_F(NewForm, ElementsAreFoundByTheirNames) {
 
 TEST_F(NewForm, UnknownNamesFindNoElement) {
     const Form1& constForm = form;
-    for (const char* name : {"", "a5", "a0", "nmese", "NMESE", "Meseparola", "Label2", "Label2_",
-                             "Label2_45", "Label2_100", "Label2_-1", "Label2_+1", "Label2_017",
-                             "Label2_00", "Label2_1x", "Label2_ 1", "Label2(17)", "Label217",
-                             "Command1", "Command8", "a1sopra", "Picture8", "Frame1", "Form1"}) {
+    for (const char* name :
+         {"",           "a5",        "a0",        "nmese",      "NMESE",      "Meseparola",
+          "Label2",     "Label2_",   "Label2_45", "Label2_100", "Label2_-1",  "Label2_+1",
+          "Label2_017", "Label2_00", "Label2_1x", "Label2_ 1",  "Label2(17)", "Label217",
+          "Command1",   "Command8",  "a1sopra",   "Picture8",   "Frame1",     "Form1"}) {
         SCOPED_TRACE(std::string("name \"") + name + "\"");
         EXPECT_EQ(form.element(name), nullptr);
         EXPECT_EQ(constForm.element(name), nullptr);

@@ -14,7 +14,7 @@ namespace ra3 {
 namespace {
 
 class ConversionsInUse : public testing::FormTest {
-protected:
+  protected:
     void SetUp() override { form.Form_Load(); }  // 5 March 2008
 };
 
@@ -65,7 +65,7 @@ TEST_F(ConversionsInUse, YearDigitsRefreshTheTitleButNotTheMonthWord) {
 }
 
 class CountingClock final : public Clock {
-public:
+  public:
     CalendarDate today() const override {
         ++reads;
         return {2008, 3, 5};

@@ -27,15 +27,16 @@ struct StepCase {
     Date start;
     const char* captions;  // a1a2a3a4/NMese/g1g2 after the click
     const char* title;
-    bool carry;            // the year digits change
+    bool carry;  // the year digits change
 };
 
 class MonthStep : public testing::FormTest, public ::testing::WithParamInterface<StepCase> {
-protected:
+  protected:
     void click(bool monthShownAsNumber) {
         const StepCase& c = GetParam();
         testing::showDate(form, c.start.year, c.start.month, c.start.day);
-        ASSERT_TRUE(form.Picture5.visible) << "the buttons can be clicked only while the grid shows";
+        ASSERT_TRUE(form.Picture5.visible)
+            << "the buttons can be clicked only while the grid shows";
         form.NMese.visible = monthShownAsNumber;
         form.meseparola.visible = !monthShownAsNumber;
         const FormSnapshot before(form);
@@ -47,9 +48,10 @@ protected:
         const FormSnapshot after(form);
         EXPECT_EQ(after.element("g1"), before.element("g1"));
         EXPECT_EQ(after.element("g2"), before.element("g2"));
-        const bool yearChanged = form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption !=
-                                 before.element("a1").caption + before.element("a2").caption +
-                                     before.element("a3").caption + before.element("a4").caption;
+        const bool yearChanged =
+            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption !=
+            before.element("a1").caption + before.element("a2").caption +
+                before.element("a3").caption + before.element("a4").caption;
         EXPECT_EQ(yearChanged, c.carry);
         EXPECT_EQ(form.NMese.visible, monthShownAsNumber);
         EXPECT_EQ(form.meseparola.visible, !monthShownAsNumber);
@@ -106,9 +108,11 @@ TEST_F(MonthSteps, Day31ThroughFebruary) {
     EXPECT_EQ(testing::dateCaptions(form), "2008/2/31");
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
     EXPECT_EQ(testing::colourName(form.risultato.foreColour), "red");
-    EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 29 giorni");
+    EXPECT_EQ(form.Label1.caption,
+              "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 29 giorni");
     testing::ExpectedGrid february;  // Friday 1 to Friday 29
-    for (int day = 1; day <= 29; ++day) february.captions.at(static_cast<std::size_t>(4 + day)) = std::to_string(day);
+    for (int day = 1; day <= 29; ++day)
+        february.captions.at(static_cast<std::size_t>(4 + day)) = std::to_string(day);
     EXPECT_TRUE(testing::gridShows(form, february));
 
     form.Command8_Click();
@@ -117,7 +121,8 @@ TEST_F(MonthSteps, Day31ThroughFebruary) {
     EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
     EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\n");
     testing::ExpectedGrid march;  // Saturday 1 to Monday 31
-    for (int day = 1; day <= 31; ++day) march.captions.at(static_cast<std::size_t>(5 + day)) = std::to_string(day);
+    for (int day = 1; day <= 31; ++day)
+        march.captions.at(static_cast<std::size_t>(5 + day)) = std::to_string(day);
     march.markedCell = 36;
     EXPECT_TRUE(testing::gridShows(form, march));
 }

@@ -34,9 +34,24 @@ constexpr std::uint64_t kDefaultEvents = 20000;
 constexpr std::uint64_t kDefaultSeed = 20080305;
 
 enum Event : std::uint8_t {
-    kG1Up, kG1Down, kG2Up, kG2Down, kMonthUp, kMonthDown,
-    kA1Up, kA1Down, kA2Up, kA2Down, kA3Up, kA3Down, kA4Up, kA4Down,
-    kToggle, kNext, kPrevious, kToday,
+    kG1Up,
+    kG1Down,
+    kG2Up,
+    kG2Down,
+    kMonthUp,
+    kMonthDown,
+    kA1Up,
+    kA1Down,
+    kA2Up,
+    kA2Down,
+    kA3Up,
+    kA3Down,
+    kA4Up,
+    kA4Down,
+    kToggle,
+    kNext,
+    kPrevious,
+    kToday,
     kEventKinds
 };
 
@@ -124,17 +139,36 @@ Model afterEvent(Model model, Event event, const CalendarDate& today) {
 
 // The inputs of the date as a click may change them: the seven date captions, the month
 // word and the two visible flags of the month display.
-enum Watched : std::uint8_t { kA1, kA2, kA3, kA4, kG1, kG2, kNMese, kWord, kNumberFlag, kWordFlag, kWatchedCount };
+enum Watched : std::uint8_t {
+    kA1,
+    kA2,
+    kA3,
+    kA4,
+    kG1,
+    kG2,
+    kNMese,
+    kWord,
+    kNumberFlag,
+    kWordFlag,
+    kWatchedCount
+};
 constexpr std::array<const char*, kWatchedCount> kWatchedNames{
-    "a1 caption", "a2 caption", "a3 caption", "a4 caption", "g1 caption", "g2 caption",
-    "NMese caption", "meseparola caption", "NMese visible", "meseparola visible"};
+    "a1 caption", "a2 caption",    "a3 caption",         "a4 caption",    "g1 caption",
+    "g2 caption", "NMese caption", "meseparola caption", "NMese visible", "meseparola visible"};
 
 using WatchedValues = std::array<std::string, kWatchedCount>;
 
 WatchedValues watch(const Form1& form) {
-    return {form.a1.caption, form.a2.caption, form.a3.caption, form.a4.caption, form.g1.caption,
-            form.g2.caption, form.NMese.caption, form.meseparola.caption,
-            form.NMese.visible ? "1" : "0", form.meseparola.visible ? "1" : "0"};
+    return {form.a1.caption,
+            form.a2.caption,
+            form.a3.caption,
+            form.a4.caption,
+            form.g1.caption,
+            form.g2.caption,
+            form.NMese.caption,
+            form.meseparola.caption,
+            form.NMese.visible ? "1" : "0",
+            form.meseparola.visible ? "1" : "0"};
 }
 
 using Allowed = std::array<bool, kWatchedCount>;
@@ -145,15 +179,23 @@ Allowed allowedChanges(Event event, bool carry) {
         for (Watched item : items) allowed[item] = true;
     };
     switch (event) {
-        case kG1Up: case kG1Down: allow({kG1}); break;
-        case kG2Up: case kG2Down: allow({kG2}); break;
-        case kMonthUp: case kMonthDown: allow({kNMese, kWord}); break;
-        case kA1Up: case kA1Down: allow({kA1}); break;
-        case kA2Up: case kA2Down: allow({kA2}); break;
-        case kA3Up: case kA3Down: allow({kA3}); break;
-        case kA4Up: case kA4Down: allow({kA4}); break;
+        case kG1Up:
+        case kG1Down: allow({kG1}); break;
+        case kG2Up:
+        case kG2Down: allow({kG2}); break;
+        case kMonthUp:
+        case kMonthDown: allow({kNMese, kWord}); break;
+        case kA1Up:
+        case kA1Down: allow({kA1}); break;
+        case kA2Up:
+        case kA2Down: allow({kA2}); break;
+        case kA3Up:
+        case kA3Down: allow({kA3}); break;
+        case kA4Up:
+        case kA4Down: allow({kA4}); break;
         case kToggle: allow({kNumberFlag, kWordFlag}); break;
-        case kNext: case kPrevious:
+        case kNext:
+        case kPrevious:
             allow({kNMese, kWord});
             if (carry) allow({kA1, kA2, kA3, kA4});
             break;
@@ -176,7 +218,7 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
 }
 
 class RandomClicks {
-public:
+  public:
     RandomClicks(std::uint64_t seed) : seed_(seed), random_(seed) {}
 
     void run(std::uint64_t events) {
@@ -188,7 +230,7 @@ public:
         }
     }
 
-private:
+  private:
     void clickAway(std::uint64_t events) {
         std::uint64_t done = 0;
         while (done < events) {
@@ -211,7 +253,9 @@ private:
     static constexpr std::size_t kLogLength = 32;
 
     std::uint64_t below(std::uint64_t bound) { return random_() % bound; }
-    int between(int low, int high) { return low + static_cast<int>(below(static_cast<std::uint64_t>(high - low + 1))); }
+    int between(int low, int high) {
+        return low + static_cast<int>(below(static_cast<std::uint64_t>(high - low + 1)));
+    }
 
     Date anyValidDate() {
         const int year = between(1, 9999);
@@ -222,9 +266,9 @@ private:
 
     // Real days at the edges of the calendar, for today's date.
     Date edgeToday() {
-        static constexpr Date kDays[] = {{1, 1, 1},     {9999, 12, 31}, {1582, 10, 4}, {1582, 10, 15},
-                                         {2000, 2, 29}, {999, 12, 31},  {1000, 1, 1},  {1900, 2, 28},
-                                         {1, 12, 31},   {9999, 1, 1}};
+        static constexpr Date kDays[] = {
+            {1, 1, 1},     {9999, 12, 31}, {1582, 10, 4}, {1582, 10, 15}, {2000, 2, 29},
+            {999, 12, 31}, {1000, 1, 1},   {1900, 2, 28}, {1, 12, 31},    {9999, 1, 1}};
         return kDays[below(std::size(kDays))];
     }
 
@@ -237,14 +281,17 @@ private:
             case 2: return {between(1, 9999), between(1, 12), below(2) == 0 ? 0 : 39};
             case 3: return {between(0, 9999), between(1, 12), between(0, 39)};
             case 4: {
-                static constexpr Date kDates[] = {{1, 1, 1},    {9999, 12, 31}, {1582, 10, 4}, {1582, 10, 15},
-                                                  {1000, 1, 1}, {1, 12, 31},    {9999, 1, 1},  {0, 1, 0},
-                                                  {0, 12, 39},  {1582, 10, 5},  {1582, 10, 14}, {1582, 9, 30}};
+                static constexpr Date kDates[] = {{1, 1, 1},      {9999, 12, 31}, {1582, 10, 4},
+                                                  {1582, 10, 15}, {1000, 1, 1},   {1, 12, 31},
+                                                  {9999, 1, 1},   {0, 1, 0},      {0, 12, 39},
+                                                  {1582, 10, 5},  {1582, 10, 14}, {1582, 9, 30}};
                 return kDates[below(std::size(kDates))];
             }
             default: {
-                static constexpr int kNear[] = {1, 9987, 1576, 994, 0, 1894, 1994};  // up to 12 years on
-                return {kNear[below(std::size(kNear))] + between(0, 12), between(1, 12), between(0, 39)};
+                static constexpr int kNear[] = {1, 9987, 1576, 994,
+                                                0, 1894, 1994};  // up to 12 years on
+                return {kNear[below(std::size(kNear))] + between(0, 12), between(1, 12),
+                        between(0, 39)};
             }
         }
     }
@@ -261,7 +308,8 @@ private:
             clock_->set(toCalendarDate(today));
             form.Form_Load();
             model_ = {today, false};
-            description << "Form_Load on " << testing::dateCaptions(today.year, today.month, today.day);
+            description << "Form_Load on "
+                        << testing::dateCaptions(today.year, today.month, today.day);
         } else {
             const Date date = below(2) == 0 ? anyValidDate() : edgeDate();
             model_ = {date, below(2) == 0};
@@ -271,7 +319,8 @@ private:
             form.MeseAParola_();
             form.CalendarioMese_();
             description << testing::dateCaptions(date.year, date.month, date.day)
-                        << (model_.numberShown ? " with the month as a number" : " with the month as a word");
+                        << (model_.numberShown ? " with the month as a number"
+                                               : " with the month as a word");
         }
         start_ = description.str();
         log_.clear();
@@ -315,11 +364,12 @@ private:
         const Allowed allowed = allowedChanges(event, carry);
         for (std::size_t i = 0; i < kWatchedCount; ++i) {
             EXPECT_TRUE(allowed[i] || before[i] == after[i])
-                << kEvents[event].name << " changed the " << kWatchedNames[i] << " from \"" << before[i]
-                << "\" to \"" << after[i] << "\"";
+                << kEvents[event].name << " changed the " << kWatchedNames[i] << " from \""
+                << before[i] << "\" to \"" << after[i] << "\"";
         }
         if (wholeBefore) {
-            const std::vector<std::string> changes = testing::FormSnapshot(form).differencesFrom(*wholeBefore);
+            const std::vector<std::string> changes =
+                testing::FormSnapshot(form).differencesFrom(*wholeBefore);
             EXPECT_EQ(changes, (std::vector<std::string>{"NMese.visible", "meseparola.visible"}))
                 << "the month display click changes the two visible flags and nothing else";
         }
@@ -332,20 +382,25 @@ private:
 
         // Invariants of the captions, whatever the date.
         for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
-            EXPECT_TRUE(digit->caption.size() == 1 && digit->caption[0] >= '0' && digit->caption[0] <= '9')
+            EXPECT_TRUE(digit->caption.size() == 1 && digit->caption[0] >= '0' &&
+                        digit->caption[0] <= '9')
                 << "digit caption \"" << digit->caption << "\"";
         }
-        EXPECT_TRUE(form.g1.caption.size() == 1 && form.g1.caption[0] >= '0' && form.g1.caption[0] <= '3')
+        EXPECT_TRUE(form.g1.caption.size() == 1 && form.g1.caption[0] >= '0' &&
+                    form.g1.caption[0] <= '3')
             << "day tens caption \"" << form.g1.caption << "\"";
         const std::string& month = form.NMese.caption;
-        const bool monthIsDecimal = (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
-                                    (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
+        const bool monthIsDecimal =
+            (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
+            (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
         EXPECT_TRUE(monthIsDecimal) << "month caption \"" << month << "\"";
         if (monthIsDecimal) {
             EXPECT_EQ(form.meseparola.caption, testing::monthWord(std::stoi(month)));
         }
-        EXPECT_NE(form.NMese.visible, form.meseparola.visible) << "exactly one month display is visible";
-        const std::string yearDigits = form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption;
+        EXPECT_NE(form.NMese.visible, form.meseparola.visible)
+            << "exactly one month display is visible";
+        const std::string yearDigits =
+            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption;
         EXPECT_EQ(form.Picture5.visible, yearDigits != "0000") << "year digits " << yearDigits;
 
         // The captions hold the date the clicks lead to.
@@ -373,10 +428,14 @@ private:
                << "\nthe run started from " << start_ << "; the last clicks:";
         for (const LogEntry& entry : log_) {
             const Date& d = entry.before.date;
-            report << "\n  #" << entry.index << " on " << testing::dateCaptions(d.year, d.month, d.day)
-                   << (entry.before.numberShown ? " (number)" : " (word)") << ": " << kEvents[entry.event].name;
+            report << "\n  #" << entry.index << " on "
+                   << testing::dateCaptions(d.year, d.month, d.day)
+                   << (entry.before.numberShown ? " (number)" : " (word)") << ": "
+                   << kEvents[entry.event].name;
             if (entry.event == kToday) {
-                report << " with today " << testing::dateCaptions(entry.today.year, entry.today.month, entry.today.day);
+                report << " with today "
+                       << testing::dateCaptions(entry.today.year, entry.today.month,
+                                                entry.today.day);
             }
         }
         ADD_FAILURE() << report.str();

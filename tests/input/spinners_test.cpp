@@ -17,8 +17,8 @@ namespace ra3 {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 using testing::FormSnapshot;
+using ::testing::UnorderedElementsAre;
 
 struct Date {
     int year, month, day;
@@ -36,7 +36,7 @@ struct SpinnerCase {
 };
 
 class Spinner : public testing::FormTest, public ::testing::WithParamInterface<SpinnerCase> {
-protected:
+  protected:
     void click(bool monthShownAsNumber) {
         const SpinnerCase& c = GetParam();
         testing::showDate(form, c.start.year, c.start.month, c.start.day);
@@ -66,11 +66,13 @@ protected:
                 break;
             case Refresh::month:
                 EXPECT_EQ(form.meseparola.caption, testing::monthWord(c.expected.month));
-                EXPECT_EQ(form.Label2[0].caption, testing::gridTitle(c.expected.month, c.expected.year));
+                EXPECT_EQ(form.Label2[0].caption,
+                          testing::gridTitle(c.expected.month, c.expected.year));
                 break;
             case Refresh::year:
                 EXPECT_EQ(after.element("meseparola"), before.element("meseparola"));
-                EXPECT_EQ(form.Label2[0].caption, testing::gridTitle(c.expected.month, c.expected.year));
+                EXPECT_EQ(form.Label2[0].caption,
+                          testing::gridTitle(c.expected.month, c.expected.year));
                 break;
         }
         EXPECT_EQ(form.NMese.visible, monthShownAsNumber);
@@ -84,7 +86,6 @@ protected:
             EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(month, c.expected.day)));
         }
     }
-
 };
 
 TEST_P(Spinner, StepsItsCaptionWithTheMonthShownAsAWord) { click(false); }
@@ -138,9 +139,11 @@ class MonthDisplay : public testing::FormTest {};
 
 // A click on the visible one of the two month displays swaps them and changes nothing else.
 TEST_F(MonthDisplay, TogglesChangeTheVisibleFlagsOnly) {
-    const Date dates[] = {{2008, 3, 5}, {2008, 4, 31}, {1582, 10, 10}, {1582, 10, 4}, {0, 7, 0}, {9999, 12, 39}};
+    const Date dates[] = {{2008, 3, 5},  {2008, 4, 31}, {1582, 10, 10},
+                          {1582, 10, 4}, {0, 7, 0},     {9999, 12, 39}};
     for (const Date& date : dates) {
-        SCOPED_TRACE(std::to_string(date.day) + "/" + std::to_string(date.month) + "/" + std::to_string(date.year));
+        SCOPED_TRACE(std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +
+                     std::to_string(date.year));
         testing::showDate(form, date.year, date.month, date.day);
         ASSERT_TRUE(form.meseparola.visible);
         ASSERT_FALSE(form.NMese.visible);
@@ -185,7 +188,8 @@ TEST_F(MonthDisplay, DayTensSpinnerRejudgesTheDay) {
     form.Command5_Click();
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
     EXPECT_EQ(testing::colourName(form.risultato.foreColour), "red");
-    EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 31 giorni");
+    EXPECT_EQ(form.Label1.caption,
+              "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 31 giorni");
     form.Command7_Click();
     EXPECT_EQ(form.risultato.caption, "Mercoledì");
     EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
@@ -196,7 +200,8 @@ TEST_F(MonthDisplay, BothDayDigitsAtZeroGiveDayZero) {
     form.Command4_Click();
     EXPECT_EQ(testing::dateCaptions(form), "2008/3/00");
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
-    EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\nIl giorno zero non esiste");
+    EXPECT_EQ(form.Label1.caption,
+              "Calendario Gregoriano\nAnno bisestile\nIl giorno zero non esiste");
     EXPECT_EQ(testing::opaqueDayCells(form), 0);
 }
 

@@ -32,7 +32,7 @@ struct TodayCase {
 };
 
 class Today : public testing::FormTest, public ::testing::WithParamInterface<TodayCase> {
-protected:
+  protected:
     void expectToday() {
         const TodayCase& c = GetParam();
         EXPECT_EQ(form.a1.caption, c.a1);

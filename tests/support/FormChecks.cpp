@@ -18,7 +18,8 @@ namespace {
 
 std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
     std::array<std::string, FormSnapshot::kElementCount> names{
-        "a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1", "Picture5"};
+        "a1",    "a2",         "a3",        "a4",     "g1",      "g2",
+        "NMese", "meseparola", "risultato", "Label1", "Picture5"};
     for (int i = 0; i < Form1::kLabel2Count; ++i) {
         names.at(static_cast<std::size_t>(11 + i)) = "Label2_" + std::to_string(i);
     }
@@ -76,10 +77,10 @@ std::string describe(const DisplayElement& element) {
 }
 
 FormSnapshot::FormSnapshot(const Form1& form)
-    : elements_{form.a1, form.a2, form.a3, form.a4, form.g1, form.g2, form.NMese,
-                form.meseparola, form.risultato, form.Label1, form.Picture5},
-      numbers_{form.anno, form.numeroMese, form.giorno, form.annoEsaminato, form.giorniAnno,
-               form.correzione, form.totaleGiorni},
+    : elements_{form.a1,    form.a2,         form.a3,        form.a4,     form.g1,      form.g2,
+                form.NMese, form.meseparola, form.risultato, form.Label1, form.Picture5},
+      numbers_{form.anno,       form.numeroMese, form.giorno,      form.annoEsaminato,
+               form.giorniAnno, form.correzione, form.totaleGiorni},
       notaBisestile_(form.notaBisestile),
       notaCalendario_(form.notaCalendario) {
     for (std::size_t i = 0; i < form.Label2.size(); ++i) elements_.at(11 + i) = form.Label2.at(i);
@@ -155,8 +156,10 @@ std::string dateCaptions(int year, int month, int day) {
         const std::string& caption = expected.captions.at(static_cast<std::size_t>(c));
         const bool marked = c == expected.markedCell;
         const BackStyle back = marked ? BackStyle::opaque : BackStyle::transparent;
-        const Colour fore = marked ? Colour{SystemColour::highlight3D} : Colour{SystemColour::buttonText};
-        const bool wrong = cell.caption != caption || cell.backStyle != back || cell.foreColour != fore;
+        const Colour fore =
+            marked ? Colour{SystemColour::highlight3D} : Colour{SystemColour::buttonText};
+        const bool wrong =
+            cell.caption != caption || cell.backStyle != back || cell.foreColour != fore;
         if (wrong && message) {
             *message += "\n  cell " + std::to_string(c) + ": " + describe(cell) + ", expected " +
                         printable(caption) + " " + backStyleName(back) + " " + colourName(fore);
@@ -164,7 +167,8 @@ std::string dateCaptions(int year, int month, int day) {
         return wrong;
     };
     bool wrong = false;
-    for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell && !wrong; ++c) wrong = cellLooksWrong(c, nullptr);
+    for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell && !wrong; ++c)
+        wrong = cellLooksWrong(c, nullptr);
     if (!wrong) return ::testing::AssertionSuccess();
     std::string message;
     for (int c = Form1::kFirstDayCell; c <= Form1::kLastDayCell; ++c) cellLooksWrong(c, &message);
@@ -172,15 +176,15 @@ std::string dateCaptions(int year, int month, int day) {
 }
 
 ::testing::AssertionResult resultShows(const Form1& form, const ExpectedResult& expected) {
-    if (form.risultato.caption == expected.headline && form.risultato.foreColour == expected.colour &&
-        form.Label1.caption == expected.notes) {
+    if (form.risultato.caption == expected.headline &&
+        form.risultato.foreColour == expected.colour && form.Label1.caption == expected.notes) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "for " << dateCaptions(form) << ": risultato " << printable(form.risultato.caption) << " "
-           << colourName(form.risultato.foreColour) << ", Label1 " << printable(form.Label1.caption)
-           << "; expected " << printable(expected.headline) << " " << colourName(expected.colour)
-           << ", " << printable(expected.notes);
+           << "for " << dateCaptions(form) << ": risultato " << printable(form.risultato.caption)
+           << " " << colourName(form.risultato.foreColour) << ", Label1 "
+           << printable(form.Label1.caption) << "; expected " << printable(expected.headline) << " "
+           << colourName(expected.colour) << ", " << printable(expected.notes);
 }
 
 int opaqueDayCells(const Form1& form) {

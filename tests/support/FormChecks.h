@@ -32,7 +32,7 @@ std::string printable(std::string_view text);  // line feeds shown as \n
 
 // Every display element and every date-state variable of a form, copied.
 class FormSnapshot {
-public:
+  public:
     static constexpr std::size_t kElementCount = 11 + Form1::kLabel2Count;
 
     explicit FormSnapshot(const Form1& form);
@@ -45,9 +45,10 @@ public:
     std::vector<std::string> differencesFrom(const FormSnapshot& other) const;
     friend bool operator==(const FormSnapshot&, const FormSnapshot&) = default;
 
-private:
+  private:
     std::array<DisplayElement, kElementCount> elements_;
-    std::array<int, 7> numbers_{};  // anno, numeroMese, giorno, annoEsaminato, giorniAnno, correzione, totaleGiorni
+    std::array<int, 7> numbers_{};  // anno, numeroMese, giorno, annoEsaminato, giorniAnno,
+                                    // correzione, totaleGiorni
     std::string notaBisestile_;
     std::string notaCalendario_;
 };

@@ -11,7 +11,7 @@
 namespace ra3::testing {
 
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     FixedClock clock{{2008, 3, 5}};
     RecordingDesktop desktop;
     Form1 form{clock, desktop};

@@ -66,7 +66,7 @@ IcuOracle::IcuOracle() : icu_(std::make_unique<Icu>()) {
     UErrorCode status = U_ZERO_ERROR;
     // GMT, so that no zone offset or daylight saving moves a date.
     icu_->calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(),
-                                                               icu::Locale::getRoot(), status);
+                                                              icu::Locale::getRoot(), status);
     Icu::check(status, "creating the calendar");
     icu_->calendar->setLenient(true);
     icu_->changeOver = icu_->calendar->getGregorianChange();

@@ -17,10 +17,10 @@ namespace ra3::testing {
 
 enum class Verdict {
     accepted,
-    yearZero,            // year 0, whatever the day and month
-    dayZero,             // day 0 of any month
-    beyondMonthLength,   // a day past the last day of the month
-    droppedAtChangeOver, // within the month, but skipped by the change of calendar
+    yearZero,             // year 0, whatever the day and month
+    dayZero,              // day 0 of any month
+    beyondMonthLength,    // a day past the last day of the month
+    droppedAtChangeOver,  // within the month, but skipped by the change of calendar
 };
 
 struct DayJudgement {
@@ -49,7 +49,7 @@ struct MonthJudgement {
 };
 
 class IcuOracle {
-public:
+  public:
     IcuOracle();
     ~IcuOracle();
     IcuOracle(const IcuOracle&) = delete;
@@ -63,9 +63,11 @@ public:
 
     // The same, asked once per month and kept for later calls.
     const MonthJudgement& month(int year, int month);
-    const DayJudgement& day(int year, int month, int day) { return this->month(year, month).day(day); }
+    const DayJudgement& day(int year, int month, int day) {
+        return this->month(year, month).day(day);
+    }
 
-private:
+  private:
     struct Icu;
     std::unique_ptr<Icu> icu_;
     std::unordered_map<int, MonthJudgement> cache_;

@@ -27,14 +27,12 @@ ExpectedResult expectedResult(const DayJudgement& judgement) {
                     kBlue, notes};
         case Verdict::yearZero:
             return {std::string(kNoYearHeadline), kRed, std::string(kNoYearText)};
-        case Verdict::dayZero:
-            return {noDay, kRed, notes + std::string(kDayZeroReason)};
+        case Verdict::dayZero: return {noDay, kRed, notes + std::string(kDayZeroReason)};
         case Verdict::beyondMonthLength:
             return {noDay, kRed,
                     notes + "Il mese corrente è di " + std::to_string(judgement.monthLength) +
                         " giorni"};
-        case Verdict::droppedAtChangeOver:
-            return {noDay, kRed, std::string(kReformText)};
+        case Verdict::droppedAtChangeOver: return {noDay, kRed, std::string(kReformText)};
     }
     throw std::logic_error("unknown verdict");
 }

@@ -13,17 +13,17 @@
 namespace ra3::testing {
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(CalendarDate date) : date_(date) {}
     CalendarDate today() const override { return date_; }
     void set(CalendarDate date) { date_ = date; }
 
-private:
+  private:
     CalendarDate date_;
 };
 
 class RecordingDesktop final : public Desktop {
-public:
+  public:
     struct InfoBox {
         std::string title;
         std::string text;

@@ -3,24 +3,26 @@
 // A real window on a fixed day, with a desktop that records what the menus ask of it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/Form1.h"
 #include "tests/support/TestDoubles.h"
 #include "ui/MainWindow.h"
 
 inline void PrintTo(const QRect& rect, std::ostream* out) {
-    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height()
+         << ")";
 }
 
 namespace ra3::testing {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     explicit WindowTest(CalendarDate today = {2008, 3, 5}) : clock(today) {}
 
     void SetUp() override {
@@ -39,7 +41,8 @@ protected:
     QString text(const char* name) { return label(name)->text(); }
 
     void click(const char* buttonName, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::mouseClick(widget<QPushButton>(buttonName), Qt::LeftButton);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(widget<QPushButton>(buttonName), Qt::LeftButton);
     }
 
     FixedClock clock;

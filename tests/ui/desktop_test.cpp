@@ -13,7 +13,7 @@ namespace ra3::testing {
 namespace {
 
 class Accessibility : public WindowTest {
-protected:
+  protected:
     QString accessible(const char* name, QAccessible::Text what) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(name));
         EXPECT_NE(face, nullptr) << name;
@@ -23,10 +23,14 @@ protected:
 
 TEST_F(Accessibility, ButtonsHaveItalianNames) {
     const std::pair<const char*, const char*> names[] = {
-        {"a4sopra", "Aumenta le unità dell'anno"}, {"a1sotto", "Diminuisci le migliaia dell'anno"},
-        {"Command7", "Aumenta le decine del giorno"}, {"Command4", "Diminuisci le unità del giorno"},
-        {"Command2", "Aumenta il mese"},           {"Command3", "Diminuisci il mese"},
-        {"Command8", "Mese successivo"},           {"Command9", "Mese precedente"},
+        {"a4sopra", "Aumenta le unità dell'anno"},
+        {"a1sotto", "Diminuisci le migliaia dell'anno"},
+        {"Command7", "Aumenta le decine del giorno"},
+        {"Command4", "Diminuisci le unità del giorno"},
+        {"Command2", "Aumenta il mese"},
+        {"Command3", "Diminuisci il mese"},
+        {"Command8", "Mese successivo"},
+        {"Command9", "Mese precedente"},
         {"Command1", "Ritorna al giorno corrente"}};
     for (const auto& [button, name] : names) {
         EXPECT_EQ(accessible(button, QAccessible::Name), QString::fromUtf8(name)) << button;
@@ -42,17 +46,17 @@ TEST_F(Accessibility, DateResultNotesAndTitleAreReadAsTextWithADescription) {
         const char* name;  // what a screen reader reads: the caption
         const char* description;
     };
-    for (const Read& read : {Read{"risultato", "Mercoledì", "Giorno della settimana"},
-                             Read{"Label1", "Calendario Gregoriano\nAnno bisestile\n", "Note sulla data"},
-                             Read{"Label2_0", " MARZO 2008", "Titolo del mese"},
-                             Read{"meseparola", "marzo", "Mese in parole"},
-                             Read{"g2", "5", "Unità del giorno"},
-                             Read{"a1", "2", "Migliaia dell'anno"},
-                             Read{"Label2_10", "5", "Giorno del mese"},
-                             Read{"Label2_38", "L", "Lunedì"}}) {
+    for (const Read& read :
+         {Read{"risultato", "Mercoledì", "Giorno della settimana"},
+          Read{"Label1", "Calendario Gregoriano\nAnno bisestile\n", "Note sulla data"},
+          Read{"Label2_0", " MARZO 2008", "Titolo del mese"},
+          Read{"meseparola", "marzo", "Mese in parole"}, Read{"g2", "5", "Unità del giorno"},
+          Read{"a1", "2", "Migliaia dell'anno"}, Read{"Label2_10", "5", "Giorno del mese"},
+          Read{"Label2_38", "L", "Lunedì"}}) {
         SCOPED_TRACE(read.element);
         EXPECT_EQ(accessible(read.element, QAccessible::Name), QString::fromUtf8(read.name));
-        EXPECT_EQ(accessible(read.element, QAccessible::Description), QString::fromUtf8(read.description));
+        EXPECT_EQ(accessible(read.element, QAccessible::Description),
+                  QString::fromUtf8(read.description));
     }
     click("a4sopra");
     EXPECT_EQ(accessible("risultato", QAccessible::Name), QString::fromUtf8("Giovedì"));
@@ -61,9 +65,10 @@ TEST_F(Accessibility, DateResultNotesAndTitleAreReadAsTextWithADescription) {
 class Keyboard : public WindowTest {};
 
 TEST_F(Keyboard, TabMovesThroughTheButtonsInReadingOrder) {
-    const QStringList readingOrder{"Command7", "Command6", "Command2", "a1sopra",  "a2sopra", "a3sopra",
-                                   "a4sopra",  "Command5", "Command4", "Command3", "a1sotto", "a2sotto",
-                                   "a3sotto",  "a4sotto",  "Command9", "Command8", "Command1"};
+    const QStringList readingOrder{"Command7", "Command6", "Command2", "a1sopra",  "a2sopra",
+                                   "a3sopra",  "a4sopra",  "Command5", "Command4", "Command3",
+                                   "a1sotto",  "a2sotto",  "a3sotto",  "a4sotto",  "Command9",
+                                   "Command8", "Command1"};
     widget(readingOrder.front().toUtf8().constData())->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < readingOrder.size(); ++i) {
@@ -89,7 +94,7 @@ TEST_F(Keyboard, AddsNoKeysOfItsOwn) {
 // Run at the screen's scale factor (QT_SCALE_FACTOR): the same places in device-independent
 // pixels, and no caption cut more than on a screen of scale 1.
 class ScaleFactor : public WindowTest {
-protected:
+  protected:
     // How many pixels a label's caption needs beyond its rectangle, wrapped as it is shown,
     // measured with the font as the screen renders it, or as an image of scale 1 does.
     static int overflow(const QLabel& shown, const QFontMetrics& metrics) {
@@ -103,7 +108,8 @@ protected:
         QImage scaleOne(1, 1, QImage::Format_RGB32);
         const int atScaleOne = overflow(shown, QFontMetrics(shown.font(), &scaleOne));
         EXPECT_LE(overflow(shown, shown.fontMetrics()), atScaleOne)
-            << name << " \"" << text(name).toStdString() << "\" at scale " << window.devicePixelRatioF();
+            << name << " \"" << text(name).toStdString() << "\" at scale "
+            << window.devicePixelRatioF();
     }
 };
 
@@ -119,7 +125,8 @@ TEST_F(ScaleFactor, LongestCaptionsStayWhole) {
     // The widest month word and title, the widest weekday, the rejection headlines.
     clock.set({8888, 9, 28});
     click("Command1");
-    for (const char* name : {"meseparola", "Label2_0", "risultato", "a1", "g1", "Label1"}) expectNotCutMore(name);
+    for (const char* name : {"meseparola", "Label2_0", "risultato", "a1", "g1", "Label1"})
+        expectNotCutMore(name);
     click("Command7");  // day 38
     for (const char* name : {"risultato", "Label1"}) expectNotCutMore(name);
     clock.set({2008, 3, 26});

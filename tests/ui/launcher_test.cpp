@@ -30,7 +30,7 @@ mv "$RA3_LAUNCH_REPORT.tmp" "$RA3_LAUNCH_REPORT"
 )sh";
 
 class DetachedLauncherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/ra3-launcher-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -66,7 +66,8 @@ protected:
     fs::path root, launcher, report;
 };
 
-class HostileFolders : public DetachedLauncherTest, public ::testing::WithParamInterface<const char*> {};
+class HostileFolders : public DetachedLauncherTest,
+                       public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HostileFolders, ReachTheLauncherAsOneUnchangedArgument) {
     const fs::path folder = programFolder(GetParam());
@@ -100,7 +101,8 @@ TEST_F(DetachedLauncherTest, NothingStartsWithoutTheDosEdition) {
 
 TEST_F(DetachedLauncherTest, MissingLauncherIsNoError) {
     const fs::path folder = programFolder("cartella");
-    DetachedProcessLauncher((root / "nessun-emulatore").string()).open("VO2.exe", folder.string() + "/");
+    DetachedProcessLauncher((root / "nessun-emulatore").string())
+        .open("VO2.exe", folder.string() + "/");
     DetachedProcessLauncher("ra3-no-such-emulator-on-path").open("VO2.exe", folder.string() + "/");
     EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
 }
@@ -121,23 +123,25 @@ TEST_F(DetachedLauncherTest, SharesNoOpenFileWithTheCalendar) {
     const fs::path lister = root / "lister";
     // Python lists its descriptors before it opens a file of its own; the listing's own is
     // closed again by the time it is looked at, and left out.
-    std::ofstream(lister) << "#!/usr/bin/python3\n"
-                             "import os\n"
-                             "fds = {}\n"
-                             "for fd in os.listdir('/proc/self/fd'):\n"
-                             "    try: fds[fd] = os.readlink('/proc/self/fd/' + fd)\n"
-                             "    except FileNotFoundError: pass\n"
-                             "report = os.environ['RA3_LAUNCH_REPORT']\n"
-                             "with open(report + '.tmp', 'w') as out:\n"
-                             "    out.write(''.join(f'{fd} -> {target}\\0' for fd, target in fds.items()))\n"
-                             "os.rename(report + '.tmp', report)\n";
+    std::ofstream(lister)
+        << "#!/usr/bin/python3\n"
+           "import os\n"
+           "fds = {}\n"
+           "for fd in os.listdir('/proc/self/fd'):\n"
+           "    try: fds[fd] = os.readlink('/proc/self/fd/' + fd)\n"
+           "    except FileNotFoundError: pass\n"
+           "report = os.environ['RA3_LAUNCH_REPORT']\n"
+           "with open(report + '.tmp', 'w') as out:\n"
+           "    out.write(''.join(f'{fd} -> {target}\\0' for fd, target in fds.items()))\n"
+           "os.rename(report + '.tmp', report)\n";
     fs::permissions(lister, fs::perms::owner_all);
     std::ofstream heldOpen(root / "held-open");  // a file the calendar has open meanwhile
     DetachedProcessLauncher(lister.string()).open("VO2.exe", folder.string() + "/");
 
     std::vector<std::string> descriptors = received();
     std::sort(descriptors.begin(), descriptors.end());
-    EXPECT_EQ(descriptors, (std::vector<std::string>{"0 -> /dev/null", "1 -> /dev/null", "2 -> /dev/null"}));
+    EXPECT_EQ(descriptors,
+              (std::vector<std::string>{"0 -> /dev/null", "1 -> /dev/null", "2 -> /dev/null"}));
 }
 
 TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {

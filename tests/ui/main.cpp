@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
 // Runs the window's tests on Qt's offscreen platform, with real widgets and no display.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "ui/WindowSetup.h"
 

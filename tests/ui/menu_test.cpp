@@ -16,12 +16,12 @@ namespace ra3::testing {
 namespace {
 
 class MenuTest : public WindowTest {
-protected:
+  protected:
     // Everything the logic shows, to prove that a command left the window as it was.
     std::vector<DisplayElement> shownState() {
-        std::vector<DisplayElement> state{form.a1, form.a2, form.a3, form.a4, form.g1, form.g2,
-                                          form.NMese, form.meseparola, form.risultato, form.Label1,
-                                          form.Picture5};
+        std::vector<DisplayElement> state{
+            form.a1,    form.a2,         form.a3,        form.a4,     form.g1,      form.g2,
+            form.NMese, form.meseparola, form.risultato, form.Label1, form.Picture5};
         state.insert(state.end(), form.Label2.begin(), form.Label2.end());
         return state;
     }
@@ -111,7 +111,8 @@ TEST_P(InfoBoxes, ShowTheirTitleAndLinesInOrder) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].title, box.title);
     std::string expected;
-    for (std::size_t i = 0; i < box.lines.size(); ++i) expected += (i == 0 ? "" : "\n") + box.lines[i];
+    for (std::size_t i = 0; i < box.lines.size(); ++i)
+        expected += (i == 0 ? "" : "\n") + box.lines[i];
     EXPECT_EQ(desktop.boxes[0].text, expected);
     EXPECT_EQ(shownState(), before);
 }
@@ -152,7 +153,7 @@ TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
 }
 
 class RecordingLauncher final : public DosLauncher {
-public:
+  public:
     void open(std::string_view file, std::string_view directory) override {
         opened.emplace_back(std::string(file), std::string(directory));
     }
@@ -169,7 +170,8 @@ TEST(RealDesktop, StartsTheDosEditionFromTheExecutablesFolder) {
     form.VO2_Click();
     ASSERT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.opened[0].first, "VO2.exe");
-    EXPECT_EQ(launcher.opened[0].second, QCoreApplication::applicationDirPath().toStdString() + "/");
+    EXPECT_EQ(launcher.opened[0].second,
+              QCoreApplication::applicationDirPath().toStdString() + "/");
 }
 
 TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {

@@ -24,7 +24,8 @@ int clicksToRun() {
 
 std::uint32_t seedToUse() {
     const char* value = std::getenv("RA3_SEED");
-    return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : std::random_device{}();
+    return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
+                 : std::random_device{}();
 }
 
 bool isDigitCaption(const std::string& caption, char last) {
@@ -36,13 +37,15 @@ std::string mismatch(const QLabel& label, const DisplayElement& element, const Q
     std::ostringstream out;
     if (label.text().toStdString() != element.caption) out << " caption";
     if (label.isVisibleTo(label.parentWidget()) != element.visible) out << " visible";
-    if (label.autoFillBackground() != (element.backStyle == BackStyle::opaque)) out << " back style";
-    if (label.palette().color(label.foregroundRole()) != colourOf(element.foreColour, palette)) out << " fore colour";
+    if (label.autoFillBackground() != (element.backStyle == BackStyle::opaque))
+        out << " back style";
+    if (label.palette().color(label.foregroundRole()) != colourOf(element.foreColour, palette))
+        out << " fore colour";
     return out.str();
 }
 
 class RandomWindowClicks : public WindowTest {
-protected:
+  protected:
     // Everything a user can click on: the push buttons and the month display, when visible.
     std::vector<QWidget*> clickable() {
         std::vector<QWidget*> widgets;
@@ -66,23 +69,28 @@ protected:
                              month == "10" || month == "11" || month == "12";
         if (!monthOk) out << " NMese \"" << month << "\"";
         if (form.NMese.visible == form.meseparola.visible) out << " both or neither month shown";
-        const bool yearZero = form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption == "0000";
-        if (form.Picture5.visible == yearZero) out << " Picture5 visible in year 0 or hidden otherwise";
+        const bool yearZero =
+            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption == "0000";
+        if (form.Picture5.visible == yearZero)
+            out << " Picture5 visible in year 0 or hidden otherwise";
         return out.str();
     }
 
     std::string widgetsDifferingFromTheModel() {
         std::ostringstream out;
-        for (const char* name : {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
+        for (const char* name :
+             {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
             const std::string wrong = mismatch(*label(name), *form.element(name), window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
         for (int i = 0; i < Form1::kLabel2Count; ++i) {
             const std::string name = "Label2_" + std::to_string(i);
-            const std::string wrong = mismatch(*label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
+            const std::string wrong = mismatch(
+                *label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
-        if (widget("Picture5")->isVisibleTo(widget("Picture8")) != form.Picture5.visible) out << " Picture5: visible";
+        if (widget("Picture5")->isVisibleTo(widget("Picture8")) != form.Picture5.visible)
+            out << " Picture5: visible";
         return out.str();
     }
 };
@@ -95,14 +103,16 @@ TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
     for (int n = 0; n < clicks; ++n) {
         const std::vector<QWidget*> widgets = clickable();
         ASSERT_FALSE(widgets.empty());
-        QWidget* target = widgets[std::uniform_int_distribution<std::size_t>(0, widgets.size() - 1)(random)];
+        QWidget* target =
+            widgets[std::uniform_int_distribution<std::size_t>(0, widgets.size() - 1)(random)];
         if (target->objectName() == "Command1") {
-            clock.set({std::uniform_int_distribution(1, 9999)(random), std::uniform_int_distribution(1, 12)(random),
+            clock.set({std::uniform_int_distribution(1, 9999)(random),
+                       std::uniform_int_distribution(1, 12)(random),
                        std::uniform_int_distribution(1, 28)(random)});
         }
-        recent.push_back(target->objectName().toStdString() + " on " + form.a1.caption + form.a2.caption +
-                         form.a3.caption + form.a4.caption + "/" + form.NMese.caption + "/" + form.g1.caption +
-                         form.g2.caption);
+        recent.push_back(target->objectName().toStdString() + " on " + form.a1.caption +
+                         form.a2.caption + form.a3.caption + form.a4.caption + "/" +
+                         form.NMese.caption + "/" + form.g1.caption + form.g2.caption);
         if (recent.size() > 12) recent.pop_front();
         QTest::mouseClick(target, Qt::LeftButton);
 

@@ -14,7 +14,7 @@ namespace {
 
 // Opened on Wednesday 5 March 2008; March 2008 begins on a Saturday, in cell 6.
 class WindowClicks : public WindowTest {
-protected:
+  protected:
     bool isMarked(int cell) {
         const QLabel* day = label(("Label2_" + std::to_string(cell)).c_str());
         return day->autoFillBackground();
@@ -57,10 +57,12 @@ TEST_F(WindowClicks, DaySpinnersWrapAndRejectedDaysAreRed) {
     click("Command5");  // 05 -> 35
     EXPECT_EQ(text("g1") + text("g2"), "35");
     EXPECT_EQ(text("risultato"), "Giorno inesistente");
-    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()), QColor(255, 0, 0));
+    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()),
+              QColor(255, 0, 0));
     EXPECT_TRUE(markedCells().empty());
     click("Command7");  // 35 -> 05
-    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()), QColor(0, 0, 255));
+    EXPECT_EQ(label("risultato")->palette().color(label("risultato")->foregroundRole()),
+              QColor(0, 0, 255));
     EXPECT_EQ(markedCells(), std::vector<int>{10});
 }
 
@@ -228,9 +230,11 @@ TEST_F(WindowFrame, NotesWrapAtBlanksAndAreCutAtTheLabelsLowerEdge) {
     QLabel* notes = label("Label1");
     EXPECT_EQ(notes->text(), "Calendario Gregoriano\nAnno bisestile\n");
     // A caption of many lines, the last ones longer than the label is wide.
-    form.Label1.caption = "uno\ndue\ntre\nquattro\ncinque cinque cinque cinque cinque cinque cinque";
+    form.Label1.caption =
+        "uno\ndue\ntre\nquattro\ncinque cinque cinque cinque cinque cinque cinque";
     window.showForm();
-    EXPECT_GT(notes->heightForWidth(notes->width()), notes->height()) << "the caption fits: nothing to cut";
+    EXPECT_GT(notes->heightForWidth(notes->width()), notes->height())
+        << "the caption fits: nothing to cut";
     // Nothing of it is drawn below the label, inside the frame.
     const QImage frame = widget("Frame1")->grab().toImage();
     const qreal ratio = frame.devicePixelRatio();

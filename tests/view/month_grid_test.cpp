@@ -23,7 +23,7 @@ using testing::FormSnapshot;
 using testing::gridShows;
 
 class MonthGrid : public ::testing::Test {
-protected:
+  protected:
     // The refresh alone, as every handler ends.
     void refresh(int year, int month, int day) {
         testing::writeDateCaptions(form, year, month, day);
@@ -38,7 +38,8 @@ protected:
 // Days 1 to length from firstCell on, every other cell empty.
 ExpectedGrid regularGrid(int firstCell, int length, int markedCell) {
     ExpectedGrid grid;
-    for (int day = 1; day <= length; ++day) grid.captions.at(static_cast<std::size_t>(firstCell + day - 1)) = std::to_string(day);
+    for (int day = 1; day <= length; ++day)
+        grid.captions.at(static_cast<std::size_t>(firstCell + day - 1)) = std::to_string(day);
     grid.markedCell = markedCell;
     return grid;
 }
@@ -89,7 +90,8 @@ std::vector<GridCase> gridCases() {
         {"October1581IsARegularMonth", 1581, 10, 10, regularGrid(7, 31, 16)},
     };
     for (int day = 5; day <= 14; ++day) {
-        cases.push_back({"October1582Day" + std::to_string(day) + "MarksNone", 1582, 10, day, reformGrid(0)});
+        cases.push_back(
+            {"October1582Day" + std::to_string(day) + "MarksNone", 1582, 10, day, reformGrid(0)});
     }
     for (int day = 32; day <= 39; ++day) {
         const std::string suffix = "Day" + std::to_string(day) + "MarksNone";
@@ -101,7 +103,7 @@ std::vector<GridCase> gridCases() {
 }
 
 class Grid : public MonthGrid, public ::testing::WithParamInterface<GridCase> {
-protected:
+  protected:
     void expectGridAndNothingElseOfTheContainer(const FormSnapshot& before) {
         const GridCase& c = GetParam();
         EXPECT_TRUE(gridShows(form, c.grid));
@@ -211,7 +213,8 @@ TEST_P(MarkLeftBehind, NoCellStaysMarked) {
     testing::showDate(form, t.toYear, t.toMonth, t.toDay);
     EXPECT_EQ(testing::opaqueDayCells(form), 0);
     testing::IcuOracle oracle;
-    EXPECT_TRUE(gridShows(form, testing::expectedGrid(oracle.judgeMonth(t.toYear, t.toMonth), t.toDay)));
+    EXPECT_TRUE(
+        gridShows(form, testing::expectedGrid(oracle.judgeMonth(t.toYear, t.toMonth), t.toDay)));
 }
 
 // clang-format off
@@ -240,12 +243,14 @@ TEST_F(MonthGrid, EveryMonthIsLaidOutAsTheIcuCalendarHasIt) {
             const ::testing::AssertionResult shown =
                 gridShows(form, testing::expectedGrid(oracle.judgeMonth(year, month), day));
             if ((!shown || !form.Picture5.visible) && ++wrong <= kReported) {
-                report << "\n" << month << "/" << year << (form.Picture5.visible ? "" : " hidden")
-                       << " " << shown.message();
+                report << "\n"
+                       << month << "/" << year << (form.Picture5.visible ? "" : " hidden") << " "
+                       << shown.message();
             }
         }
     }
-    if (wrong > 0) ADD_FAILURE() << wrong << " months laid out unlike ICU; the first of them:" << report.str();
+    if (wrong > 0)
+        ADD_FAILURE() << wrong << " months laid out unlike ICU; the first of them:" << report.str();
 }
 
 }  // namespace

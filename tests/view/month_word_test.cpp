@@ -15,11 +15,11 @@
 namespace ra3 {
 namespace {
 
-using ::testing::IsSubsetOf;
 using testing::FormSnapshot;
+using ::testing::IsSubsetOf;
 
 class MonthView : public ::testing::Test {
-protected:
+  protected:
     void writeYearDigits(const std::string& digits) {
         form.a1.caption = digits.substr(0, 1);
         form.a2.caption = digits.substr(1, 1);
@@ -108,7 +108,8 @@ TEST_F(MonthView, TitleRefreshUsesTheWordAsItStands) {
 
     EXPECT_EQ(form.Label2[Form1::kGridTitle].caption, " LUGLIO 2009");
     EXPECT_EQ(form.meseparola.caption, "luglio");
-    EXPECT_THAT(FormSnapshot(form).differencesFrom(before), ::testing::ElementsAre("Label2_0.caption"));
+    EXPECT_THAT(FormSnapshot(form).differencesFrom(before),
+                ::testing::ElementsAre("Label2_0.caption"));
 }
 
 TEST_F(MonthView, TitleRefreshKeepsTheTitlesLook) {
