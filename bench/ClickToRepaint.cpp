@@ -171,8 +171,8 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     ra3::prepareApplication(app);
 
-    ra3::testing::FixedClock clock({9999, 12, 31});
-    ra3::testing::RecordingDesktop desktop;
+    ra3::test::FixedClock clock({9999, 12, 31});
+    ra3::test::RecordingDesktop desktop;
     ra3::Form1 form(clock, desktop);
     ra3::MainWindow window(form);
     window.show();

@@ -18,8 +18,8 @@ namespace {
 
 using ra3::CalendarDate;
 using ra3::Form1;
-using ra3::testing::FixedClock;
-using ra3::testing::RecordingDesktop;
+using ra3::test::FixedClock;
+using ra3::test::RecordingDesktop;
 
 // A form on `date`, started as the program starts it (Form_Load reads the clock).
 struct StartedForm {

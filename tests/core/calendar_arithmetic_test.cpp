@@ -17,10 +17,10 @@
 namespace ra3 {
 namespace {
 
-using testing::ExpectedResult;
-using testing::FixedClock;
-using testing::RecordingDesktop;
-using testing::resultShows;
+using test::ExpectedResult;
+using test::FixedClock;
+using test::RecordingDesktop;
+using test::resultShows;
 
 class Calendar : public ::testing::Test {
   protected:
@@ -139,7 +139,7 @@ TEST_P(WorkedExample, JudgedFromTheDateState) {
 
 TEST_P(WorkedExample, JudgedFromTheDateCaptions) {
     const Example& e = GetParam();
-    testing::writeDateCaptions(form, e.year, e.month, e.day);
+    test::writeDateCaptions(form, e.year, e.month, e.day);
     form.CalendarioMese_();
     EXPECT_TRUE(resultShows(form, expected()));
     EXPECT_EQ(form.anno, e.year);
@@ -161,7 +161,7 @@ TEST_P(WorkedExample, LeavesNothingOfTheDateBefore) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Dates, WorkedExample, ::testing::ValuesIn(examples()),
-                         testing::ByCaseName{});
+                         test::ByCaseName{});
 // clang-format on
 
 // ---------------------------------------------------------------------------------------
@@ -206,7 +206,7 @@ TEST_F(Calendar, RefreshLeavesTheWeekdayOfTheFirstWhenTheChosenDayIsRejected) {
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.day) + "/" + std::to_string(step.month) + "/" +
                      std::to_string(step.year));
-        testing::writeDateCaptions(form, step.year, step.month, step.day);
+        test::writeDateCaptions(form, step.year, step.month, step.day);
         form.CalendarioMese_();
         EXPECT_EQ(form.totaleGiorni, step.totaleGiorni);
     }
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Classification{"Feb29Of1900Rejected", 1900, 2, 29, 365, -5},
                       Classification{"Feb30Of2000Rejected", 2000, 2, 30, 366, -5},
                       Classification{"Dec31Of9999", 9999, 12, 31, 365, -5}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 // ---------------------------------------------------------------------------------------
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{"Year1900", 1900, 1, 1, 365, -5}, YearCase{"Year2000", 2000, 1, 1, 366, -5},
                       YearCase{"Year2000WithAJulianChosenDay", 2000, 10, 4, 366, -5},
                       YearCase{"Year2008", 2008, 1, 1, 366, -5}, YearCase{"Year9999", 9999, 12, 31, 365, -5}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 // ---------------------------------------------------------------------------------------
@@ -341,7 +341,7 @@ TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
 // earlier year one by one, whatever chosen month and day TipoAnno_ reads along the way; and
 // each of those lengths is the one ICU gives the year.
 TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
-    testing::IcuOracle oracle;
+    test::IcuOracle oracle;
     const struct {
         int month, day;
     } chosen[] = {{1, 1},   {2, 29},  {10, 0},  {10, 4}, {10, 5},

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LenientCase{"StopsAtSecondSign", "1-2", 1}, LenientCase{"NoDigit", "abc", 0},
                       LenientCase{"SignAlone", "-", 0}, LenientCase{"BlanksAlone", "   ", 0},
                       LenientCase{"StopsAtPoint", "7.9", 7}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 struct StrictCase {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"DoubleSignFails", "--1", '.', std::nullopt},
         StrictCase{"OtherSeparatorFails", "1.5", ',', std::nullopt},
         StrictCase{"SeparatorAloneFails", ".", '.', std::nullopt}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 TEST(StrictWholeNumber, GivesTheNumberOfAWholeNumberCaption) {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"MinusOne", -1, "-1"}, TextCase{"Year2008", 2008, "2008"},
                       TextCase{"LastYear", 9999, "9999"}, TextCase{"WrappedYear", 10000, "10000"},
                       TextCase{"LargestCount", 3652071, "3652071"}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 // Every value a caption can hold in passing: no blank, no leading zero, and the lenient

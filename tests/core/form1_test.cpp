@@ -16,9 +16,9 @@
 namespace ra3 {
 namespace {
 
-using testing::colourName;
-using testing::FixedClock;
-using testing::RecordingDesktop;
+using test::colourName;
+using test::FixedClock;
+using test::RecordingDesktop;
 
 class NewForm : public ::testing::Test {
   protected:
@@ -58,7 +58,7 @@ std::vector<StartValue> startValues() {
 }
 
 TEST_F(NewForm, ElementsHoldTheirValuesAtStart) {
-    const testing::FormSnapshot snapshot(form);
+    const test::FormSnapshot snapshot(form);
     for (const StartValue& expected : startValues()) {
         SCOPED_TRACE(expected.name);
         const DisplayElement& element = snapshot.element(expected.name);
@@ -67,8 +67,8 @@ TEST_F(NewForm, ElementsHoldTheirValuesAtStart) {
         }
         EXPECT_EQ(element.visible, expected.visible);
         if (expected.backStyle) {
-            EXPECT_EQ(testing::backStyleName(element.backStyle),
-                      testing::backStyleName(*expected.backStyle));
+            EXPECT_EQ(test::backStyleName(element.backStyle),
+                      test::backStyleName(*expected.backStyle));
         }
         if (expected.foreColour) {
             EXPECT_EQ(colourName(element.foreColour), colourName(*expected.foreColour));

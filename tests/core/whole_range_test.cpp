@@ -17,24 +17,24 @@ namespace ra3 {
 namespace {
 
 TEST(WholeRange, EveryDateIsJudgedAsTheIcuCalendarJudgesIt) {
-    testing::FixedClock clock{{2008, 3, 5}};
-    testing::RecordingDesktop desktop;
+    test::FixedClock clock{{2008, 3, 5}};
+    test::RecordingDesktop desktop;
     Form1 form{clock, desktop};
-    testing::IcuOracle oracle;
+    test::IcuOracle oracle;
 
     constexpr int kReported = 20;
     int wrong = 0;
     std::ostringstream report;
     for (int year = 0; year <= 9999; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            const testing::MonthJudgement judged = oracle.judgeMonth(year, month);
-            for (int day = 0; day <= testing::MonthJudgement::kLastDay; ++day) {
+            const test::MonthJudgement judged = oracle.judgeMonth(year, month);
+            for (int day = 0; day <= test::MonthJudgement::kLastDay; ++day) {
                 form.anno = year;
                 form.numeroMese = month;
                 form.giorno = day;
                 form.CalcoloGiornoDellaSettimana_();
                 const ::testing::AssertionResult shown =
-                    testing::resultShows(form, testing::expectedResult(judged.day(day)));
+                    test::resultShows(form, test::expectedResult(judged.day(day)));
                 if (!shown && ++wrong <= kReported) {
                     report << "\n" << day << "/" << month << "/" << year << " " << shown.message();
                 }

@@ -13,7 +13,7 @@
 namespace ra3 {
 namespace {
 
-class ConversionsInUse : public testing::FormTest {
+class ConversionsInUse : public test::FormTest {
   protected:
     void SetUp() override { form.Form_Load(); }  // 5 March 2008
 };
@@ -75,7 +75,7 @@ class CountingClock final : public Clock {
 
 TEST(TodaysDate, IsReadOnceForEachReturnToToday) {
     CountingClock clock;
-    testing::RecordingDesktop desktop;
+    test::RecordingDesktop desktop;
     Form1 form(clock, desktop);
     form.Form_Load();
     EXPECT_EQ(clock.reads, 1);

@@ -15,7 +15,7 @@
 namespace ra3 {
 namespace {
 
-using testing::FormSnapshot;
+using test::FormSnapshot;
 
 struct Date {
     int year, month, day;
@@ -30,11 +30,11 @@ struct StepCase {
     bool carry;  // the year digits change
 };
 
-class MonthStep : public testing::FormTest, public ::testing::WithParamInterface<StepCase> {
+class MonthStep : public test::FormTest, public ::testing::WithParamInterface<StepCase> {
   protected:
     void click(bool monthShownAsNumber) {
         const StepCase& c = GetParam();
-        testing::showDate(form, c.start.year, c.start.month, c.start.day);
+        test::showDate(form, c.start.year, c.start.month, c.start.day);
         ASSERT_TRUE(form.Picture5.visible)
             << "the buttons can be clicked only while the grid shows";
         form.NMese.visible = monthShownAsNumber;
@@ -43,7 +43,7 @@ class MonthStep : public testing::FormTest, public ::testing::WithParamInterface
 
         (form.*c.handler)();
 
-        EXPECT_EQ(testing::dateCaptions(form), c.captions);
+        EXPECT_EQ(test::dateCaptions(form), c.captions);
         EXPECT_EQ(form.Label2[0].caption, c.title);
         const FormSnapshot after(form);
         EXPECT_EQ(after.element("g1"), before.element("g1"));
@@ -58,13 +58,13 @@ class MonthStep : public testing::FormTest, public ::testing::WithParamInterface
 
         const int year = form.anno;
         const int month = form.numeroMese;
-        EXPECT_EQ(testing::dateCaptions(year, month, c.start.day), c.captions);
-        EXPECT_EQ(form.meseparola.caption, testing::monthWord(month));
+        EXPECT_EQ(test::dateCaptions(year, month, c.start.day), c.captions);
+        EXPECT_EQ(form.meseparola.caption, test::monthWord(month));
         EXPECT_TRUE(form.Picture5.visible);
-        testing::IcuOracle oracle;
-        const testing::MonthJudgement judged = oracle.judgeMonth(year, month);
-        EXPECT_TRUE(testing::resultShows(form, testing::expectedResult(judged.day(c.start.day))));
-        EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(judged, c.start.day)));
+        test::IcuOracle oracle;
+        const test::MonthJudgement judged = oracle.judgeMonth(year, month);
+        EXPECT_TRUE(test::resultShows(form, test::expectedResult(judged.day(c.start.day))));
+        EXPECT_TRUE(test::gridShows(form, test::expectedGrid(judged, c.start.day)));
     }
 };
 
@@ -96,43 +96,43 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"November1582PreviousKeepsDay0", kPrevious, {1582, 11, 0}, "1582/10/00", " OTTOBRE 1582", false},
         StepCase{"January2008Day31Next", kNext, {2008, 1, 31}, "2008/2/31", " FEBBRAIO 2008", false},
         StepCase{"March2008Day39Previous", kPrevious, {2008, 3, 39}, "2008/2/39", " FEBBRAIO 2008", false}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
-class MonthSteps : public testing::FormTest {};
+class MonthSteps : public test::FormTest {};
 
 // 31 January 2008, ">": 31 February, which does not exist; ">" again: 31 March, which does.
 TEST_F(MonthSteps, Day31ThroughFebruary) {
-    testing::showDate(form, 2008, 1, 31);
+    test::showDate(form, 2008, 1, 31);
     form.Command8_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/2/31");
+    EXPECT_EQ(test::dateCaptions(form), "2008/2/31");
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
-    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "red");
+    EXPECT_EQ(test::colourName(form.risultato.foreColour), "red");
     EXPECT_EQ(form.Label1.caption,
               "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 29 giorni");
-    testing::ExpectedGrid february;  // Friday 1 to Friday 29
+    test::ExpectedGrid february;  // Friday 1 to Friday 29
     for (int day = 1; day <= 29; ++day)
         february.captions.at(static_cast<std::size_t>(4 + day)) = std::to_string(day);
-    EXPECT_TRUE(testing::gridShows(form, february));
+    EXPECT_TRUE(test::gridShows(form, february));
 
     form.Command8_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/3/31");
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/31");
     EXPECT_EQ(form.risultato.caption, "Lunedì");
-    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+    EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
     EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\n");
-    testing::ExpectedGrid march;  // Saturday 1 to Monday 31
+    test::ExpectedGrid march;  // Saturday 1 to Monday 31
     for (int day = 1; day <= 31; ++day)
         march.captions.at(static_cast<std::size_t>(5 + day)) = std::to_string(day);
     march.markedCell = 36;
-    EXPECT_TRUE(testing::gridShows(form, march));
+    EXPECT_TRUE(test::gridShows(form, march));
 }
 
 // There and back across a year boundary, and round the whole range.
 TEST_F(MonthSteps, ForwardAndBackAgainReturnsToTheStart) {
     const Date starts[] = {{2008, 12, 10}, {9999, 12, 31}, {1, 1, 1}, {1582, 10, 4}, {999, 12, 15}};
     for (const Date& start : starts) {
-        SCOPED_TRACE(testing::dateCaptions(start.year, start.month, start.day));
-        testing::showDate(form, start.year, start.month, start.day);
+        SCOPED_TRACE(test::dateCaptions(start.year, start.month, start.day));
+        test::showDate(form, start.year, start.month, start.day);
         const FormSnapshot shown(form);
         form.Command8_Click();
         form.Command9_Click();
@@ -145,11 +145,11 @@ TEST_F(MonthSteps, ForwardAndBackAgainReturnsToTheStart) {
 
 // Twelve steps forward give the same month of the next year, the day kept.
 TEST_F(MonthSteps, TwelveStepsMakeAYear) {
-    testing::showDate(form, 2008, 5, 15);
+    test::showDate(form, 2008, 5, 15);
     for (int i = 0; i < 12; ++i) form.Command8_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2009/5/15");
+    EXPECT_EQ(test::dateCaptions(form), "2009/5/15");
     for (int i = 0; i < 24; ++i) form.Command9_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2007/5/15");
+    EXPECT_EQ(test::dateCaptions(form), "2007/5/15");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace ra3 {
 namespace {
 
-using testing::IcuOracle;
+using test::IcuOracle;
 
 constexpr std::uint64_t kDefaultEvents = 20000;
 constexpr std::uint64_t kDefaultSeed = 20080305;
@@ -299,7 +299,7 @@ class RandomClicks {
     CalendarDate toCalendarDate(const Date& date) { return {date.year, date.month, date.day}; }
 
     void startEpisode() {
-        clock_ = std::make_unique<testing::FixedClock>(CalendarDate{2008, 3, 5});
+        clock_ = std::make_unique<test::FixedClock>(CalendarDate{2008, 3, 5});
         form_ = std::make_unique<Form1>(*clock_, desktop_);
         Form1& form = *form_;
         std::ostringstream description;
@@ -309,16 +309,16 @@ class RandomClicks {
             form.Form_Load();
             model_ = {today, false};
             description << "Form_Load on "
-                        << testing::dateCaptions(today.year, today.month, today.day);
+                        << test::dateCaptions(today.year, today.month, today.day);
         } else {
             const Date date = below(2) == 0 ? anyValidDate() : edgeDate();
             model_ = {date, below(2) == 0};
-            testing::writeDateCaptions(form, date.year, date.month, date.day);
+            test::writeDateCaptions(form, date.year, date.month, date.day);
             form.NMese.visible = model_.numberShown;
             form.meseparola.visible = !model_.numberShown;
             form.MeseAParola_();
             form.CalendarioMese_();
-            description << testing::dateCaptions(date.year, date.month, date.day)
+            description << test::dateCaptions(date.year, date.month, date.day)
                         << (model_.numberShown ? " with the month as a number"
                                                : " with the month as a word");
         }
@@ -345,8 +345,8 @@ class RandomClicks {
         const bool carry = (event == kNext && model_.date.month == 12) ||
                            (event == kPrevious && model_.date.month == 1);
         const WatchedValues before = watch(form);
-        std::unique_ptr<testing::FormSnapshot> wholeBefore;
-        if (event == kToggle) wholeBefore = std::make_unique<testing::FormSnapshot>(form);
+        std::unique_ptr<test::FormSnapshot> wholeBefore;
+        if (event == kToggle) wholeBefore = std::make_unique<test::FormSnapshot>(form);
 
         if (event == kToggle) {
             if (form.NMese.visible) {
@@ -369,7 +369,7 @@ class RandomClicks {
         }
         if (wholeBefore) {
             const std::vector<std::string> changes =
-                testing::FormSnapshot(form).differencesFrom(*wholeBefore);
+                test::FormSnapshot(form).differencesFrom(*wholeBefore);
             EXPECT_EQ(changes, (std::vector<std::string>{"NMese.visible", "meseparola.visible"}))
                 << "the month display click changes the two visible flags and nothing else";
         }
@@ -395,7 +395,7 @@ class RandomClicks {
             (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
         EXPECT_TRUE(monthIsDecimal) << "month caption \"" << month << "\"";
         if (monthIsDecimal) {
-            EXPECT_EQ(form.meseparola.caption, testing::monthWord(std::stoi(month)));
+            EXPECT_EQ(form.meseparola.caption, test::monthWord(std::stoi(month)));
         }
         EXPECT_NE(form.NMese.visible, form.meseparola.visible)
             << "exactly one month display is visible";
@@ -404,20 +404,20 @@ class RandomClicks {
         EXPECT_EQ(form.Picture5.visible, yearDigits != "0000") << "year digits " << yearDigits;
 
         // The captions hold the date the clicks lead to.
-        EXPECT_EQ(testing::dateCaptions(form), testing::dateCaptions(d.year, d.month, d.day));
+        EXPECT_EQ(test::dateCaptions(form), test::dateCaptions(d.year, d.month, d.day));
         EXPECT_EQ(form.NMese.visible, model_.numberShown);
-        EXPECT_EQ(form.Label2[0].caption, testing::gridTitle(d.month, d.year));
+        EXPECT_EQ(form.Label2[0].caption, test::gridTitle(d.month, d.year));
         EXPECT_EQ(form.anno, d.year);
         EXPECT_EQ(form.numeroMese, d.month);
         EXPECT_EQ(form.giorno, d.day);
 
         // The judgement and the grid of that date, as ICU has them.
-        const testing::MonthJudgement& judged = oracle_.month(d.year, d.month);
-        const testing::DayJudgement& day = judged.day(d.day);
-        EXPECT_TRUE(testing::resultShows(form, testing::expectedResult(day)));
+        const test::MonthJudgement& judged = oracle_.month(d.year, d.month);
+        const test::DayJudgement& day = judged.day(d.day);
+        EXPECT_TRUE(test::resultShows(form, test::expectedResult(day)));
         if (form.Picture5.visible) {
-            EXPECT_EQ(testing::opaqueDayCells(form), day.accepted() ? 1 : 0);
-            EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(judged, d.day)));
+            EXPECT_EQ(test::opaqueDayCells(form), day.accepted() ? 1 : 0);
+            EXPECT_TRUE(test::gridShows(form, test::expectedGrid(judged, d.day)));
         }
     }
 
@@ -428,14 +428,12 @@ class RandomClicks {
                << "\nthe run started from " << start_ << "; the last clicks:";
         for (const LogEntry& entry : log_) {
             const Date& d = entry.before.date;
-            report << "\n  #" << entry.index << " on "
-                   << testing::dateCaptions(d.year, d.month, d.day)
+            report << "\n  #" << entry.index << " on " << test::dateCaptions(d.year, d.month, d.day)
                    << (entry.before.numberShown ? " (number)" : " (word)") << ": "
                    << kEvents[entry.event].name;
             if (entry.event == kToday) {
                 report << " with today "
-                       << testing::dateCaptions(entry.today.year, entry.today.month,
-                                                entry.today.day);
+                       << test::dateCaptions(entry.today.year, entry.today.month, entry.today.day);
             }
         }
         ADD_FAILURE() << report.str();
@@ -445,8 +443,8 @@ class RandomClicks {
     std::uint64_t seed_;
     std::mt19937_64 random_;  // the same sequence for a seed on every platform
     IcuOracle oracle_;
-    testing::RecordingDesktop desktop_;
-    std::unique_ptr<testing::FixedClock> clock_;
+    test::RecordingDesktop desktop_;
+    std::unique_ptr<test::FixedClock> clock_;
     std::unique_ptr<Form1> form_;
     Model model_;
     std::string start_;

@@ -16,8 +16,8 @@
 namespace ra3 {
 namespace {
 
+using test::FormSnapshot;
 using ::testing::ElementsAre;
-using testing::FormSnapshot;
 using ::testing::UnorderedElementsAre;
 
 struct Date {
@@ -35,11 +35,11 @@ struct SpinnerCase {
     Date expected;
 };
 
-class Spinner : public testing::FormTest, public ::testing::WithParamInterface<SpinnerCase> {
+class Spinner : public test::FormTest, public ::testing::WithParamInterface<SpinnerCase> {
   protected:
     void click(bool monthShownAsNumber) {
         const SpinnerCase& c = GetParam();
-        testing::showDate(form, c.start.year, c.start.month, c.start.day);
+        test::showDate(form, c.start.year, c.start.month, c.start.day);
         form.NMese.visible = monthShownAsNumber;
         form.meseparola.visible = !monthShownAsNumber;
         const FormSnapshot before(form);
@@ -55,8 +55,8 @@ class Spinner : public testing::FormTest, public ::testing::WithParamInterface<S
             }
         }
         EXPECT_THAT(dateChanges, ElementsAre(std::string(c.element) + ".caption"));
-        EXPECT_EQ(testing::dateCaptions(form),
-                  testing::dateCaptions(c.expected.year, c.expected.month, c.expected.day));
+        EXPECT_EQ(test::dateCaptions(form),
+                  test::dateCaptions(c.expected.year, c.expected.month, c.expected.day));
 
         // What is refreshed after the step.
         switch (c.refresh) {
@@ -65,25 +65,25 @@ class Spinner : public testing::FormTest, public ::testing::WithParamInterface<S
                 EXPECT_EQ(after.element("Label2_0"), before.element("Label2_0"));
                 break;
             case Refresh::month:
-                EXPECT_EQ(form.meseparola.caption, testing::monthWord(c.expected.month));
+                EXPECT_EQ(form.meseparola.caption, test::monthWord(c.expected.month));
                 EXPECT_EQ(form.Label2[0].caption,
-                          testing::gridTitle(c.expected.month, c.expected.year));
+                          test::gridTitle(c.expected.month, c.expected.year));
                 break;
             case Refresh::year:
                 EXPECT_EQ(after.element("meseparola"), before.element("meseparola"));
                 EXPECT_EQ(form.Label2[0].caption,
-                          testing::gridTitle(c.expected.month, c.expected.year));
+                          test::gridTitle(c.expected.month, c.expected.year));
                 break;
         }
         EXPECT_EQ(form.NMese.visible, monthShownAsNumber);
         EXPECT_EQ(form.meseparola.visible, !monthShownAsNumber);
 
-        testing::IcuOracle oracle;
-        const testing::MonthJudgement month = oracle.judgeMonth(c.expected.year, c.expected.month);
-        EXPECT_TRUE(testing::resultShows(form, testing::expectedResult(month.day(c.expected.day))));
+        test::IcuOracle oracle;
+        const test::MonthJudgement month = oracle.judgeMonth(c.expected.year, c.expected.month);
+        EXPECT_TRUE(test::resultShows(form, test::expectedResult(month.day(c.expected.day))));
         EXPECT_EQ(form.Picture5.visible, c.expected.year != 0);
         if (c.expected.year != 0) {
-            EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(month, c.expected.day)));
+            EXPECT_TRUE(test::gridShows(form, test::expectedGrid(month, c.expected.day)));
         }
     }
 };
@@ -130,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpinnerCase{"a4sopraLeavesYear0", &Form1::a4sopra_Click, "a4", Refresh::year, {0, 6, 6}, {1, 6, 6}},
         SpinnerCase{"a4sottoWrapsFrom0To9", &Form1::a4sotto_Click, "a4", Refresh::year, {2000, 2, 29}, {2009, 2, 29}},
         SpinnerCase{"a4sottoStepsToYear0", &Form1::a4sotto_Click, "a4", Refresh::year, {1, 1, 1}, {0, 1, 1}}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 // ---------------------------------------------------------------------------------------
 
-class MonthDisplay : public testing::FormTest {};
+class MonthDisplay : public test::FormTest {};
 
 // A click on the visible one of the two month displays swaps them and changes nothing else.
 TEST_F(MonthDisplay, TogglesChangeTheVisibleFlagsOnly) {
@@ -144,7 +144,7 @@ TEST_F(MonthDisplay, TogglesChangeTheVisibleFlagsOnly) {
     for (const Date& date : dates) {
         SCOPED_TRACE(std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +
                      std::to_string(date.year));
-        testing::showDate(form, date.year, date.month, date.day);
+        test::showDate(form, date.year, date.month, date.day);
         ASSERT_TRUE(form.meseparola.visible);
         ASSERT_FALSE(form.NMese.visible);
 
@@ -167,7 +167,7 @@ TEST_F(MonthDisplay, TogglesChangeTheVisibleFlagsOnly) {
 // The month spinners step the number shown while the number is visible, and the hidden word
 // follows.
 TEST_F(MonthDisplay, HiddenWordFollowsTheMonthSpinners) {
-    testing::showDate(form, 2008, 12, 15);
+    test::showDate(form, 2008, 12, 15);
     form.meseparola_Click();
     form.Command2_Click();
     EXPECT_EQ(form.NMese.caption, "1");
@@ -184,31 +184,31 @@ TEST_F(MonthDisplay, HiddenWordFollowsTheMonthSpinners) {
 
 // 05 becomes 35 and 31 becomes 01 with the tens spinner, and both days are judged again.
 TEST_F(MonthDisplay, DayTensSpinnerRejudgesTheDay) {
-    testing::showDate(form, 2008, 3, 5);
+    test::showDate(form, 2008, 3, 5);
     form.Command5_Click();
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
-    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "red");
+    EXPECT_EQ(test::colourName(form.risultato.foreColour), "red");
     EXPECT_EQ(form.Label1.caption,
               "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 31 giorni");
     form.Command7_Click();
     EXPECT_EQ(form.risultato.caption, "Mercoledì");
-    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+    EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
 }
 
 TEST_F(MonthDisplay, BothDayDigitsAtZeroGiveDayZero) {
-    testing::showDate(form, 2008, 3, 1);
+    test::showDate(form, 2008, 3, 1);
     form.Command4_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/3/00");
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/00");
     EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
     EXPECT_EQ(form.Label1.caption,
               "Calendario Gregoriano\nAnno bisestile\nIl giorno zero non esiste");
-    EXPECT_EQ(testing::opaqueDayCells(form), 0);
+    EXPECT_EQ(test::opaqueDayCells(form), 0);
 }
 
 TEST_F(MonthDisplay, YearZeroFromTheSpinnersHidesTheGridAndNamesTheYear) {
-    testing::showDate(form, 1, 4, 10);
+    test::showDate(form, 1, 4, 10);
     form.a4sotto_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "0000/4/10");
+    EXPECT_EQ(test::dateCaptions(form), "0000/4/10");
     EXPECT_FALSE(form.Picture5.visible);
     EXPECT_EQ(form.risultato.caption, "Anno inesistente");
     EXPECT_EQ(form.Label2[0].caption, " APRILE 0");

@@ -15,7 +15,7 @@
 namespace ra3 {
 namespace {
 
-using testing::FormSnapshot;
+using test::FormSnapshot;
 
 struct TodayCase {
     const char* name;
@@ -31,7 +31,7 @@ struct TodayCase {
     const char* weekday;
 };
 
-class Today : public testing::FormTest, public ::testing::WithParamInterface<TodayCase> {
+class Today : public test::FormTest, public ::testing::WithParamInterface<TodayCase> {
   protected:
     void expectToday() {
         const TodayCase& c = GetParam();
@@ -44,14 +44,14 @@ class Today : public testing::FormTest, public ::testing::WithParamInterface<Tod
         EXPECT_EQ(form.g2.caption, c.g2);
         EXPECT_EQ(form.meseparola.caption, c.word);
         EXPECT_EQ(form.risultato.caption, c.weekday);
-        EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+        EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
         EXPECT_TRUE(form.Picture5.visible);
 
-        testing::IcuOracle oracle;
-        const testing::MonthJudgement month = oracle.judgeMonth(c.today.year, c.today.month);
-        EXPECT_TRUE(testing::resultShows(form, testing::expectedResult(month.day(c.today.day))));
-        EXPECT_TRUE(testing::gridShows(form, testing::expectedGrid(month, c.today.day)));
-        EXPECT_EQ(form.Label2[0].caption, testing::gridTitle(c.today.month, c.today.year));
+        test::IcuOracle oracle;
+        const test::MonthJudgement month = oracle.judgeMonth(c.today.year, c.today.month);
+        EXPECT_TRUE(test::resultShows(form, test::expectedResult(month.day(c.today.day))));
+        EXPECT_TRUE(test::gridShows(form, test::expectedGrid(month, c.today.day)));
+        EXPECT_EQ(form.Label2[0].caption, test::gridTitle(c.today.month, c.today.year));
     }
 };
 
@@ -67,7 +67,7 @@ TEST_P(Today, LoadShowsToday) {
 TEST_P(Today, ReturnToTodayAfterBrowsing) {
     form.Form_Load();  // 5 March 2008
     clock.set(GetParam().today);
-    testing::showDate(form, 1582, 10, 10);
+    test::showDate(form, 1582, 10, 10);
     form.Command1_Click();
     expectToday();
 }
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         TodayCase{"January1Of1", {1, 1, 1}, "0", "0", "0", "1", "1", "0", "1", "gennaio", "Sabato"},
         TodayCase{"July20Of969", {969, 7, 20}, "0", "9", "6", "9", "7", "2", "0", "luglio", "Martedì"},
         TodayCase{"December31Of9999", {9999, 12, 31}, "9", "9", "9", "9", "12", "3", "1", "dicembre", "Venerdì"}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
-class ReturnToToday : public testing::FormTest {};
+class ReturnToToday : public test::FormTest {};
 
 // The month stays shown as a number, and the hidden word is brought up to date.
 TEST_F(ReturnToToday, KeepsTheMonthShownAsANumber) {
@@ -98,11 +98,11 @@ TEST_F(ReturnToToday, KeepsTheMonthShownAsANumber) {
     form.Command8_Click();
     form.Command8_Click();
     form.a2sotto_Click();
-    ASSERT_EQ(testing::dateCaptions(form), "2908/5/05");
+    ASSERT_EQ(test::dateCaptions(form), "2908/5/05");
     ASSERT_EQ(form.meseparola.caption, "maggio");
 
     form.Command1_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/05");
     EXPECT_TRUE(form.NMese.visible);
     EXPECT_FALSE(form.meseparola.visible);
     EXPECT_EQ(form.meseparola.caption, "marzo");
@@ -114,17 +114,17 @@ TEST_F(ReturnToToday, FromYearZeroGivesABlueWeekday) {
     form.Form_Load();
     form.a1sotto_Click();
     form.a1sotto_Click();
-    ASSERT_EQ(testing::dateCaptions(form), "0008/3/05");
+    ASSERT_EQ(test::dateCaptions(form), "0008/3/05");
     for (int i = 0; i < 8; ++i) form.a4sotto_Click();
-    ASSERT_EQ(testing::dateCaptions(form), "0000/3/05");
+    ASSERT_EQ(test::dateCaptions(form), "0000/3/05");
     ASSERT_EQ(form.risultato.caption, "Anno inesistente");
-    ASSERT_EQ(testing::colourName(form.risultato.foreColour), "red");
+    ASSERT_EQ(test::colourName(form.risultato.foreColour), "red");
     ASSERT_FALSE(form.Picture5.visible);
 
     form.Command1_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/05");
     EXPECT_EQ(form.risultato.caption, "Mercoledì");
-    EXPECT_EQ(testing::colourName(form.risultato.foreColour), "blue");
+    EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
     EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\n");
     EXPECT_TRUE(form.Picture5.visible);
 }
@@ -132,11 +132,11 @@ TEST_F(ReturnToToday, FromYearZeroGivesABlueWeekday) {
 TEST_F(ReturnToToday, FromADateThatDoesNotExist) {
     form.Form_Load();
     clock.set({2008, 10, 10});
-    testing::showDate(form, 1582, 10, 39);
+    test::showDate(form, 1582, 10, 39);
     form.Command1_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2008/10/10");
+    EXPECT_EQ(test::dateCaptions(form), "2008/10/10");
     EXPECT_EQ(form.risultato.caption, "Venerdì");
-    EXPECT_EQ(testing::opaqueDayCells(form), 1);
+    EXPECT_EQ(test::opaqueDayCells(form), 1);
 }
 
 TEST_F(ReturnToToday, WhileTodayIsShownChangesNothing) {
@@ -150,9 +150,9 @@ TEST_F(ReturnToToday, WhileTodayIsShownChangesNothing) {
 TEST_F(ReturnToToday, ReadsTheClockOnEachClick) {
     form.Form_Load();
     clock.set({2009, 11, 30});
-    EXPECT_EQ(testing::dateCaptions(form), "2008/3/05");
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/05");
     form.Command1_Click();
-    EXPECT_EQ(testing::dateCaptions(form), "2009/11/30");
+    EXPECT_EQ(test::dateCaptions(form), "2009/11/30");
     EXPECT_EQ(form.meseparola.caption, "novembre");
     EXPECT_EQ(form.risultato.caption, "Lunedì");
 }

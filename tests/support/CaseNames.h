@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace ra3::testing {
+namespace ra3::test {
 
 struct ByCaseName {
     template <class Case>
@@ -16,4 +16,4 @@ struct ByCaseName {
     }
 };
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

@@ -7,13 +7,11 @@
 
 namespace ra3 {
 
-void PrintTo(const DisplayElement& element, std::ostream* out) {
-    *out << testing::describe(element);
-}
+void PrintTo(const DisplayElement& element, std::ostream* out) { *out << test::describe(element); }
 
 }  // namespace ra3
 
-namespace ra3::testing {
+namespace ra3::test {
 namespace {
 
 std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
@@ -195,4 +193,4 @@ int opaqueDayCells(const Form1& form) {
     return count;
 }
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

@@ -23,7 +23,7 @@ namespace ra3 {
 void PrintTo(const DisplayElement& element, std::ostream* out);
 }  // namespace ra3
 
-namespace ra3::testing {
+namespace ra3::test {
 
 std::string colourName(const Colour& colour);
 std::string backStyleName(BackStyle style);
@@ -75,4 +75,4 @@ std::string dateCaptions(int year, int month, int day);
 // The number of day cells with the opaque back style.
 int opaqueDayCells(const Form1& form);
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

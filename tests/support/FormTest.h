@@ -8,7 +8,7 @@
 #include "core/Form1.h"
 #include "tests/support/TestDoubles.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 
 class FormTest : public ::testing::Test {
   protected:
@@ -17,4 +17,4 @@ class FormTest : public ::testing::Test {
     Form1 form{clock, desktop};
 };
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

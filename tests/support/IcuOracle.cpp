@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ra3::testing {
+namespace ra3::test {
 
 struct IcuOracle::Icu {
     std::unique_ptr<icu::GregorianCalendar> calendar;
@@ -138,4 +138,4 @@ const MonthJudgement& IcuOracle::month(int year, int month) {
     return found->second;
 }
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

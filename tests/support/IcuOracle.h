@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ra3::testing {
+namespace ra3::test {
 
 enum class Verdict {
     accepted,
@@ -73,4 +73,4 @@ class IcuOracle {
     std::unordered_map<int, MonthJudgement> cache_;
 };
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

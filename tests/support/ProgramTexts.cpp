@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace ra3::testing {
+namespace ra3::test {
 
 std::string_view monthWord(int month) {
     if (month < 1 || month > 12) throw std::out_of_range("no month word");
@@ -49,4 +49,4 @@ ExpectedGrid expectedGrid(const MonthJudgement& month, int chosenDay) {
     return grid;
 }
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

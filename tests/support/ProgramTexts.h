@@ -11,7 +11,7 @@
 #include "core/DisplayElement.h"
 #include "tests/support/IcuOracle.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"};
@@ -55,4 +55,4 @@ struct ExpectedGrid {
 };
 ExpectedGrid expectedGrid(const MonthJudgement& month, int chosenDay);
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

@@ -10,7 +10,7 @@
 #include "core/Clock.h"
 #include "core/Desktop.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 
 class FixedClock final : public Clock {
   public:
@@ -48,4 +48,4 @@ class RecordingDesktop final : public Desktop {
     int endRequests = 0;
 };
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

@@ -19,7 +19,7 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
          << ")";
 }
 
-namespace ra3::testing {
+namespace ra3::test {
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -51,4 +51,4 @@ class WindowTest : public ::testing::Test {
     MainWindow window{form};
 };
 
-}  // namespace ra3::testing
+}  // namespace ra3::test

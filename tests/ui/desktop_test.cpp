@@ -9,7 +9,7 @@
 
 #include "tests/ui/WindowFixture.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 namespace {
 
 class Accessibility : public WindowTest {
@@ -144,4 +144,4 @@ TEST_F(ScaleFactor, LongestCaptionsStayWhole) {
 }
 
 }  // namespace
-}  // namespace ra3::testing
+}  // namespace ra3::test

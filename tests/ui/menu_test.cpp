@@ -12,7 +12,7 @@
 #include "ui/DosLauncher.h"
 #include "ui/QtDesktop.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 namespace {
 
 class MenuTest : public WindowTest {
@@ -205,4 +205,4 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
 }
 
 }  // namespace
-}  // namespace ra3::testing
+}  // namespace ra3::test

@@ -12,7 +12,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/Palette.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 namespace {
 
 constexpr int kDefaultClicks = 10000;
@@ -130,4 +130,4 @@ TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
 }
 
 }  // namespace
-}  // namespace ra3::testing
+}  // namespace ra3::test

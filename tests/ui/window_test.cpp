@@ -9,7 +9,7 @@
 
 #include "tests/ui/WindowFixture.h"
 
-namespace ra3::testing {
+namespace ra3::test {
 namespace {
 
 // Opened on Wednesday 5 March 2008; March 2008 begins on a Saturday, in cell 6.
@@ -347,4 +347,4 @@ TEST_F(WindowFrame, ContainersHaveTheirBordersAndBackColours) {
 }
 
 }  // namespace
-}  // namespace ra3::testing
+}  // namespace ra3::test

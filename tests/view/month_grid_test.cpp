@@ -18,20 +18,20 @@
 namespace ra3 {
 namespace {
 
-using testing::ExpectedGrid;
-using testing::FormSnapshot;
-using testing::gridShows;
+using test::ExpectedGrid;
+using test::FormSnapshot;
+using test::gridShows;
 
 class MonthGrid : public ::testing::Test {
   protected:
     // The refresh alone, as every handler ends.
     void refresh(int year, int month, int day) {
-        testing::writeDateCaptions(form, year, month, day);
+        test::writeDateCaptions(form, year, month, day);
         form.CalendarioMese_();
     }
 
-    testing::FixedClock clock{{2008, 3, 5}};
-    testing::RecordingDesktop desktop;
+    test::FixedClock clock{{2008, 3, 5}};
+    test::RecordingDesktop desktop;
     Form1 form{clock, desktop};
 };
 
@@ -128,17 +128,17 @@ TEST_P(Grid, OnAFreshForm) {
 
 // Every cell is rewritten: nothing of a month shown before stays, its mark included.
 TEST_P(Grid, AfterOtherMonths) {
-    testing::showDate(form, 1992, 3, 31);   // fills the last cell, marks it
-    testing::showDate(form, 1582, 10, 15);  // the reform layout, cell 5 marked
-    testing::showDate(form, 0, 2, 1);       // hidden
-    testing::showDate(form, 2008, 6, 30);
+    test::showDate(form, 1992, 3, 31);   // fills the last cell, marks it
+    test::showDate(form, 1582, 10, 15);  // the reform layout, cell 5 marked
+    test::showDate(form, 0, 2, 1);       // hidden
+    test::showDate(form, 2008, 6, 30);
     const FormSnapshot before(form);
     refresh(GetParam().year, GetParam().month, GetParam().day);
     expectGridAndNothingElseOfTheContainer(before);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Months, Grid, ::testing::ValuesIn(gridCases()), testing::ByCaseName{});
+INSTANTIATE_TEST_SUITE_P(Months, Grid, ::testing::ValuesIn(gridCases()), test::ByCaseName{});
 // clang-format on
 
 TEST_F(MonthGrid, JoinsTheDigitsIntoYearAndDay) {
@@ -159,9 +159,9 @@ TEST_F(MonthGrid, JoinsTheDigitsIntoYearAndDay) {
 TEST_F(MonthGrid, YearZeroHidesTheGridContainer) {
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE("month " + std::to_string(month));
-        testing::showDate(form, 2008, month, 5);
+        test::showDate(form, 2008, month, 5);
         ASSERT_TRUE(form.Picture5.visible);
-        testing::showDate(form, 0, month, 5);
+        test::showDate(form, 0, month, 5);
         EXPECT_FALSE(form.Picture5.visible);
         EXPECT_EQ(form.risultato.caption, "Anno inesistente");
         EXPECT_EQ(form.Label1.caption,
@@ -171,7 +171,7 @@ TEST_F(MonthGrid, YearZeroHidesTheGridContainer) {
 }
 
 TEST_F(MonthGrid, YearZeroOfOctoberHidesTheGridToo) {
-    testing::showDate(form, 0, 10, 10);
+    test::showDate(form, 0, 10, 10);
     EXPECT_FALSE(form.Picture5.visible);
     EXPECT_EQ(form.risultato.caption, "Anno inesistente");
 }
@@ -179,23 +179,23 @@ TEST_F(MonthGrid, YearZeroOfOctoberHidesTheGridToo) {
 // Year 0 accepts no 1st of the month: the hidden cells are numbered from the weekday left by
 // the last accepted date, here Wednesday 5 March 2008.
 TEST_F(MonthGrid, HiddenGridOfYearZeroStartsFromTheLastWeekday) {
-    testing::showDate(form, 2008, 3, 5);
+    test::showDate(form, 2008, 3, 5);
     ASSERT_EQ(form.risultato.caption, "Mercoledì");
-    testing::showDate(form, 0, 3, 5);
+    test::showDate(form, 0, 3, 5);
     EXPECT_FALSE(form.Picture5.visible);
     EXPECT_TRUE(gridShows(form, regularGrid(3, 31, 7)));
 }
 
 TEST_F(MonthGrid, LeavingYearZeroShowsTheGridAgain) {
-    testing::showDate(form, 0, 4, 31);
+    test::showDate(form, 0, 4, 31);
     ASSERT_FALSE(form.Picture5.visible);
     form.a4.caption = "1";
     form.refreshGridTitle();
     form.CalendarioMese_();
     EXPECT_TRUE(form.Picture5.visible);
     EXPECT_EQ(form.Label2[Form1::kGridTitle].caption, " APRILE 1");
-    testing::IcuOracle oracle;
-    EXPECT_TRUE(gridShows(form, testing::expectedGrid(oracle.judgeMonth(1, 4), 31)));
+    test::IcuOracle oracle;
+    EXPECT_TRUE(gridShows(form, test::expectedGrid(oracle.judgeMonth(1, 4), 31)));
 }
 
 struct Transition {
@@ -208,13 +208,13 @@ class MarkLeftBehind : public MonthGrid, public ::testing::WithParamInterface<Tr
 
 TEST_P(MarkLeftBehind, NoCellStaysMarked) {
     const Transition& t = GetParam();
-    testing::showDate(form, t.fromYear, t.fromMonth, t.fromDay);
-    ASSERT_EQ(testing::opaqueDayCells(form), 1);
-    testing::showDate(form, t.toYear, t.toMonth, t.toDay);
-    EXPECT_EQ(testing::opaqueDayCells(form), 0);
-    testing::IcuOracle oracle;
+    test::showDate(form, t.fromYear, t.fromMonth, t.fromDay);
+    ASSERT_EQ(test::opaqueDayCells(form), 1);
+    test::showDate(form, t.toYear, t.toMonth, t.toDay);
+    EXPECT_EQ(test::opaqueDayCells(form), 0);
+    test::IcuOracle oracle;
     EXPECT_TRUE(
-        gridShows(form, testing::expectedGrid(oracle.judgeMonth(t.toYear, t.toMonth), t.toDay)));
+        gridShows(form, test::expectedGrid(oracle.judgeMonth(t.toYear, t.toMonth), t.toDay)));
 }
 
 // clang-format off
@@ -226,13 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Transition{"FromOctober1582ToNovember1582", 1582, 10, 4, 1582, 11, 0},
                       Transition{"FromDecember9999ToJanuary1", 9999, 12, 31, 1, 1, 39},
                       Transition{"WithinTheSameMonth", 2008, 5, 15, 2008, 5, 0}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 // Every month of the calendar starts in the column of ICU's weekday of its 1st and holds as
 // many days as ICU gives it; October 1582 holds the days that exist in it, in order.
 TEST_F(MonthGrid, EveryMonthIsLaidOutAsTheIcuCalendarHasIt) {
-    testing::IcuOracle oracle;
+    test::IcuOracle oracle;
     constexpr int kReported = 20;
     int wrong = 0;
     std::ostringstream report;
@@ -241,7 +241,7 @@ TEST_F(MonthGrid, EveryMonthIsLaidOutAsTheIcuCalendarHasIt) {
             const int day = (year * 12 + month) % 40;  // marks all sorts of cells, and none
             refresh(year, month, day);
             const ::testing::AssertionResult shown =
-                gridShows(form, testing::expectedGrid(oracle.judgeMonth(year, month), day));
+                gridShows(form, test::expectedGrid(oracle.judgeMonth(year, month), day));
             if ((!shown || !form.Picture5.visible) && ++wrong <= kReported) {
                 report << "\n"
                        << month << "/" << year << (form.Picture5.visible ? "" : " hidden") << " "

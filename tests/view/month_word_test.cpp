@@ -15,7 +15,7 @@
 namespace ra3 {
 namespace {
 
-using testing::FormSnapshot;
+using test::FormSnapshot;
 using ::testing::IsSubsetOf;
 
 class MonthView : public ::testing::Test {
@@ -27,8 +27,8 @@ class MonthView : public ::testing::Test {
         form.a4.caption = digits.substr(3, 1);
     }
 
-    testing::FixedClock clock{{2008, 3, 5}};
-    testing::RecordingDesktop desktop;
+    test::FixedClock clock{{2008, 3, 5}};
+    test::RecordingDesktop desktop;
     Form1 form{clock, desktop};
 };
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"MonthZeroKeepsTheWord", "0", "2008", "luglio", "luglio", " LUGLIO 2008"},
         WordCase{"Month13KeepsTheWord", "13", "2008", "luglio", "luglio", " LUGLIO 2008"},
         WordCase{"NegativeMonthKeepsTheWord", "-1", "1582", "marzo", "marzo", " MARZO 1582"}),
-    testing::ByCaseName{});
+    test::ByCaseName{});
 // clang-format on
 
 TEST_F(MonthView, WordAndTitleFollowTheMonthWhileItIsShownAsANumber) {
