@@ -34,8 +34,8 @@
 #include "bench/Statistics.h"
 #include "core/Form1.h"
 #include "tests/support/TestDoubles.h"
-#include "ui/MainWindow.h"
-#include "ui/WindowSetup.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/WindowSetup.h"
 
 namespace {
 

@@ -46,9 +46,9 @@
 #include "bench/BareWindow.h"
 #include "core/Clock.h"
 #include "core/Form1.h"
-#include "ui/MainWindow.h"
-#include "ui/QtDesktop.h"
-#include "ui/WindowSetup.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/WindowSetup.h"
 
 namespace {
 

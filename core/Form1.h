@@ -104,14 +104,8 @@ class Form1 {
     DisplayElement* element(std::string_view name);
     const DisplayElement* element(std::string_view name) const;
 
+    // A procedure or event handler: no arguments, no result.
     using Handler = void (Form1::*)();
-    struct NamedHandler {
-        std::string_view element;  // the push button, label or menu item that delivers it
-        Handler handler;
-    };
-    // Every click handler, by the element that delivers its click.
-    static std::span<const NamedHandler> clickHandlers();
-    static std::span<const NamedHandler> menuHandlers();
 
   private:
     void goToToday();

@@ -145,22 +145,4 @@ void Form1::stepMonthWithCarry(int direction) {
 void Form1::Command8_Click() { stepMonthWithCarry(+1); }
 void Form1::Command9_Click() { stepMonthWithCarry(-1); }
 
-// --- Which element delivers which click ---
-
-std::span<const Form1::NamedHandler> Form1::clickHandlers() {
-    static constexpr NamedHandler kHandlers[] = {
-        {"Command1", &Form1::Command1_Click},     {"Command2", &Form1::Command2_Click},
-        {"Command3", &Form1::Command3_Click},     {"Command4", &Form1::Command4_Click},
-        {"Command5", &Form1::Command5_Click},     {"Command6", &Form1::Command6_Click},
-        {"Command7", &Form1::Command7_Click},     {"Command8", &Form1::Command8_Click},
-        {"Command9", &Form1::Command9_Click},     {"a1sopra", &Form1::a1sopra_Click},
-        {"a2sopra", &Form1::a2sopra_Click},       {"a3sopra", &Form1::a3sopra_Click},
-        {"a4sopra", &Form1::a4sopra_Click},       {"a1sotto", &Form1::a1sotto_Click},
-        {"a2sotto", &Form1::a2sotto_Click},       {"a3sotto", &Form1::a3sotto_Click},
-        {"a4sotto", &Form1::a4sotto_Click},       {"NMese", &Form1::NMese_Click},
-        {"meseparola", &Form1::meseparola_Click},
-    };
-    return kHandlers;
-}
-
 }  // namespace ra3

@@ -10,26 +10,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <csignal>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "ui/DosLauncher.h"
-#include "ui/QtText.h"
 
 extern char** environ;
 
 namespace ra3 {
 namespace {
 
+bool isFile(const std::string& path);
+
+bool isExecutableFile(const std::string& path) {
+    return isFile(path) && access(path.c_str(), X_OK) == 0;
+}
+
+// A name with a slash is a path; a bare name is looked for on PATH, as a shell would.
 std::string findLauncher(const std::string& launcher) {
     if (launcher.find('/') != std::string::npos) {
-        const QFileInfo info(qText(launcher));
-        return info.isFile() && info.isExecutable() ? launcher : std::string();
+        return isExecutableFile(launcher) ? launcher : std::string();
     }
-    return QStandardPaths::findExecutable(qText(launcher)).toStdString();
+    if (launcher.empty()) return {};
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    for (;;) {
+        const std::size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        const std::string candidate =
+            (folder.empty() ? std::string(".") : std::string(folder)) + "/" + launcher;
+        if (isExecutableFile(candidate)) return candidate;
+        if (colon == std::string_view::npos) break;
+        folders.remove_prefix(colon + 1);
+    }
+    return {};
 }
 
 bool isFile(const std::string& path) {

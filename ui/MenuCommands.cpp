@@ -86,14 +86,4 @@ void Form1::VO2_Click() {
 
 void Form1::esci_Click() { desktop_.endProgram(); }
 
-std::span<const Form1::NamedHandler> Form1::menuHandlers() {
-    static constexpr NamedHandler kHandlers[] = {
-        {"calgul", &Form1::calgul_Click},     {"calgreg", &Form1::calgreg_Click},
-        {"VO2", &Form1::VO2_Click},           {"esci", &Form1::esci_Click},
-        {"versione", &Form1::versione_Click}, {"autore", &Form1::autore_Click},
-        {"aiuto", &Form1::aiuto_Click},
-    };
-    return kHandlers;
-}
-
 }  // namespace ra3

@@ -12,7 +12,7 @@
 
 #include "core/Form1.h"
 #include "tests/support/TestDoubles.h"
-#include "ui/MainWindow.h"
+#include "ui/qt/MainWindow.h"
 
 inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height()

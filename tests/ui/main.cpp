@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "ui/WindowSetup.h"
+#include "ui/qt/WindowSetup.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

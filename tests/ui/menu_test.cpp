@@ -10,7 +10,7 @@
 
 #include "tests/ui/WindowFixture.h"
 #include "ui/DosLauncher.h"
-#include "ui/QtDesktop.h"
+#include "ui/qt/QtDesktop.h"
 
 namespace ra3::test {
 namespace {

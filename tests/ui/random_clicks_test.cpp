@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "tests/ui/WindowFixture.h"
-#include "ui/Palette.h"
+#include "ui/qt/Palette.h"
 
 namespace ra3::test {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/QtDesktop.h"
+#include "ui/qt/QtDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "ui/DosLauncher.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 namespace ra3 {
 void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {

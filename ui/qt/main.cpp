@@ -7,9 +7,9 @@
 #include "core/Clock.h"
 #include "core/Form1.h"
 #include "ui/DosLauncher.h"
-#include "ui/MainWindow.h"
-#include "ui/QtDesktop.h"
-#include "ui/WindowSetup.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/WindowSetup.h"
 
 int main(int argc, char* argv[]) {
     // The window opens at its designed place, which a Wayland compositor does not let a

@@ -1,56 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/MainWindow.h"
+#include "ui/qt/MainWindow.h"
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
-#include <functional>
 #include <map>
 
-#include "ui/Palette.h"
-#include "ui/QtText.h"
+#include "ui/qt/ClickableLabel.h"
+#include "ui/qt/Palette.h"
+#include "ui/qt/QtText.h"
 
 namespace ra3 {
 namespace {
 
-constexpr int pixels(int twips) {
-    // Only Picture5's left edge (100 twips) is not a whole pixel; it rounds to 7.
-    return (twips + layout::kTwipsPerPixel / 2) / layout::kTwipsPerPixel;
-}
+using design::pixels;
 
-QRect pixelRect(const layout::Twips& box) {
+QRect pixelRect(const design::Twips& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-QFont qFont(const layout::Font& font) {
+QFont qFont(const design::Font& font) {
     QFont qfont(qText(font.family));
     // Pixel sizes at 96 dpi keep the proportions of the design under any scaling.
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
     return qfont;
 }
-
-// A label that reports a click, as the month display does.
-class ClickableLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            onClick) {
-            onClick();
-        }
-        QLabel::mouseReleaseEvent(event);
-    }
-};
 
 // A push button whose caption wraps at blanks, as "Ritorna al giorno corrente" must.
 class CaptionButton : public QPushButton {
@@ -75,8 +55,8 @@ class CaptionButton : public QPushButton {
 // A container box: a border, its back colour, and an inner area that clips its elements.
 class ContainerBox : public QFrame {
   public:
-    ContainerBox(QWidget* parent, layout::Border border) : QFrame(parent) {
-        if (border == layout::Border::flat) {
+    ContainerBox(QWidget* parent, design::Border border) : QFrame(parent) {
+        if (border == design::Border::flat) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
             setLineWidth(1);
         } else {
@@ -126,10 +106,10 @@ class DecorationSurface : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        for (const layout::Line& line : layout::kTriangle) {
+        for (const design::Line& line : design::kTriangle) {
             painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
         }
-        painter.drawEllipse(pixelRect(layout::kEllipse).adjusted(0, 0, -1, -1));
+        painter.drawEllipse(pixelRect(design::kEllipse).adjusted(0, 0, -1, -1));
     }
 };
 
@@ -137,16 +117,16 @@ class DecorationSurface : public QWidget {
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
     setObjectName("Form1");
-    setWindowTitle(qText(layout::kTitle));
+    setWindowTitle(qText(design::kTitle));
     // Fixed single border: a window menu, close and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(qFont(layout::kDefaultFont));
+    setFont(qFont(design::kDefaultFont));
 
     client_ = new QWidget(this);
     client_->setObjectName("client");
-    client_->setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
+    client_->setFixedSize(pixels(design::kClientWidth), pixels(design::kClientHeight));
     client_->setAutoFillBackground(true);
     setBackColour(*client_, SystemColour::buttonFace);
     setCentralWidget(client_);
@@ -162,7 +142,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
 }
 
 QWidget* MainWindow::containerInner(std::string_view name) const {
-    if (name == layout::kWindow) return client_;
+    if (name == design::kWindow) return client_;
     for (const auto& [containerName, inner] : containers_) {
         if (containerName == name) return inner;
     }
@@ -170,75 +150,63 @@ QWidget* MainWindow::containerInner(std::string_view name) const {
 }
 
 void MainWindow::createContainers() {
-    for (const layout::Container& design : layout::kContainers) {
-        QWidget* parent = containerInner(design.parent);
+    for (const design::Container& container : design::kContainers) {
+        QWidget* parent = containerInner(container.parent);
         QFrame* box = nullptr;
         QWidget* inner = nullptr;
-        if (design.border == layout::Border::frame) {
-            auto* frame = new FrameBox(qText(design.caption), parent);
-            frame->setObjectName(qText(design.name));
-            frame->setGeometry(pixelRect(design.box));
-            setBackColour(*frame, design.back);
+        if (container.border == design::Border::frame) {
+            auto* frame = new FrameBox(qText(container.caption), parent);
+            frame->setObjectName(qText(container.name));
+            frame->setGeometry(pixelRect(container.box));
+            setBackColour(*frame, container.back);
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {
-            box = new ContainerBox(parent, design.border);
-            box->setObjectName(qText(design.name));
-            box->setGeometry(pixelRect(design.box));
-            setBackColour(*box, design.back);
-            inner = design.name == "Picture8" ? new DecorationSurface(box) : new QWidget(box);
-            inner->setObjectName(qText(design.name) + "_inner");
+            box = new ContainerBox(parent, container.border);
+            box->setObjectName(qText(container.name));
+            box->setGeometry(pixelRect(container.box));
+            setBackColour(*box, container.back);
+            inner = container.name == design::kDecorationSurface ? new DecorationSurface(box)
+                                                                 : new QWidget(box);
+            inner->setObjectName(qText(container.name) + "_inner");
             inner->setGeometry(box->contentsRect());
         }
-        containers_.emplace_back(design.name, inner);
-        if (design.name == "Picture5") picture5_ = box;
+        containers_.emplace_back(container.name, inner);
+        if (container.name == "Picture5") picture5_ = box;
     }
-}
-
-void MainWindow::createElementLabel(const layout::Label& design) {
-    const DisplayElement* element = form_.element(design.name);
-    Q_ASSERT(element);
-    auto* label = new ClickableLabel(containerInner(design.parent));
-    label->setObjectName(qText(design.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
-    label->setGeometry(pixelRect(design.box));
-    label->setFont(qFont(design.font));
-    const Qt::Alignment horizontal =
-        design.alignment == layout::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    label->setAlignment(Qt::AlignTop | horizontal);
-    label->setAccessibleDescription(qText(design.description));
-    setBackColour(*label, design.back);
-    for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
-        if (click.element == design.name) {
-            label->onClick = [this, handler = click.handler] { deliver(handler); };
-        }
-    }
-    views_.push_back({element, label});
 }
 
 void MainWindow::createLabels() {
-    for (const layout::Label& design : layout::kLabels) createElementLabel(design);
-    for (int index = 0; index < Form1::kLabel2Count; ++index) {
-        const std::string name = "Label2_" + std::to_string(index);
-        createElementLabel(layout::label2(index, name));
+    for (const design::Label& shown : design::kLabels) {
+        auto* label = new ClickableLabel(containerInner(shown.parent));
+        label->setObjectName(qText(shown.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
+        label->setGeometry(pixelRect(shown.box));
+        label->setFont(qFont(shown.font));
+        const Qt::Alignment horizontal =
+            shown.alignment == design::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        label->setAlignment(Qt::AlignTop | horizontal);
+        label->setAccessibleDescription(qText(shown.description));
+        setBackColour(*label, shown.back);
+        if (shown.click) {
+            connect(label, &ClickableLabel::clicked, this,
+                    [this, handler = shown.click] { deliver(handler); });
+        }
+        views_.push_back({&shown.element.of(form_), label});
     }
 }
 
 void MainWindow::createButtons() {
     QWidget* previous = nullptr;
-    for (const layout::Button& design : layout::kButtons) {
-        auto* button = new CaptionButton(qText(design.caption), containerInner(design.parent));
-        button->setObjectName(qText(design.name));
-        button->setGeometry(pixelRect(design.box));
-        button->setFont(qFont(design.font));
+    for (const design::Button& pushed : design::kButtons) {
+        auto* button = new CaptionButton(qText(pushed.caption), containerInner(pushed.parent));
+        button->setObjectName(qText(pushed.name));
+        button->setGeometry(pixelRect(pushed.box));
+        button->setFont(qFont(pushed.font));
         button->setAutoDefault(false);
-        button->setAccessibleName(qText(design.accessibleName));
-        for (const Form1::NamedHandler& click : Form1::clickHandlers()) {
-            if (click.element == design.name) {
-                connect(button, &QPushButton::clicked, this,
-                        [this, handler = click.handler] { deliver(handler); });
-            }
-        }
+        button->setAccessibleName(qText(pushed.accessibleName));
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = pushed.click] { deliver(handler); });
         if (previous) setTabOrder(previous, button);
         previous = button;
     }
@@ -246,22 +214,19 @@ void MainWindow::createButtons() {
 
 void MainWindow::createMenus() {
     std::map<std::string_view, QMenu*> menus;
-    for (const layout::MenuItem& design : layout::kMenuItems) {
-        QMenu* parentMenu = design.parent.empty() ? nullptr : menus.at(design.parent);
-        Form1::Handler handler = nullptr;
-        for (const Form1::NamedHandler& item : Form1::menuHandlers()) {
-            if (item.element == design.name) handler = item.handler;
-        }
-        if (handler) {
-            QAction* action = parentMenu->addAction(qText(design.caption));
-            action->setObjectName(qText(design.name));
-            connect(action, &QAction::triggered, this, [this, handler] { deliver(handler); });
+    for (const design::MenuItem& item : design::kMenuItems) {
+        QMenu* parentMenu = item.parent.empty() ? nullptr : menus.at(item.parent);
+        if (item.choose) {
+            QAction* action = parentMenu->addAction(qText(item.caption));
+            action->setObjectName(qText(item.name));
+            connect(action, &QAction::triggered, this,
+                    [this, handler = item.choose] { deliver(handler); });
         } else {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(qText(design.caption))
-                                     : menuBar()->addMenu(qText(design.caption));
-            menu->setObjectName(qText(design.name));
-            menu->menuAction()->setObjectName(qText(design.name) + "_action");
-            menus[design.name] = menu;
+            QMenu* menu = parentMenu ? parentMenu->addMenu(qText(item.caption))
+                                     : menuBar()->addMenu(qText(item.caption));
+            menu->setObjectName(qText(item.name));
+            menu->menuAction()->setObjectName(qText(item.name) + "_action");
+            menus[item.name] = menu;
         }
     }
 }
@@ -271,8 +236,8 @@ void MainWindow::placeOnScreen() {
     // centred. The size is fixed, so the window can be neither resized nor maximised.
     const QSize size(client_->width(), client_->height() + menuBar()->sizeHint().height());
     setFixedSize(size);
-    const QPoint clientTopLeft(pixels(layout::kClientLeftOnScreen),
-                               pixels(layout::kClientTopOnScreen));
+    const QPoint clientTopLeft(pixels(design::kClientLeftOnScreen),
+                               pixels(design::kClientTopOnScreen));
     setGeometry(QRect(clientTopLeft - QPoint(0, menuBar()->sizeHint().height()), size));
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/Palette.h"
+#include "ui/qt/Palette.h"
 
 #include <QWidget>
 

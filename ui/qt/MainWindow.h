@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Form1.h"
-#include "ui/Layout.h"
+#include "ui/Design.h"
 
 class QLabel;
 
@@ -37,7 +37,6 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void placeOnScreen();
     QWidget* containerInner(std::string_view name) const;
-    void createElementLabel(const layout::Label& design);
     void deliver(Form1::Handler handler);
 
     Form1& form_;
