@@ -103,13 +103,19 @@ class ScaleFactor : public WindowTest {
         const QRect needed = metrics.boundingRect(room, flags, shown.text());
         return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
     }
+    // On a screen of scale 1 every caption fits its label but the widest grid title,
+    // " SETTEMBRE 8888", which needs 2 pixels more than the title's 225 with Liberation Sans.
+    static int allowedAtScaleOne(const char* name) {
+        return std::string_view(name) == "Label2_0" ? 2 : 0;
+    }
     void expectNotCutMore(const char* name) {
         const QLabel& shown = *label(name);
         QImage scaleOne(1, 1, QImage::Format_RGB32);
         const int atScaleOne = overflow(shown, QFontMetrics(shown.font(), &scaleOne));
+        const std::string what = std::string(name) + " \"" + text(name).toStdString() + "\"";
+        EXPECT_LE(atScaleOne, allowedAtScaleOne(name)) << what << " at scale 1";
         EXPECT_LE(overflow(shown, shown.fontMetrics()), atScaleOne)
-            << name << " \"" << text(name).toStdString() << "\" at scale "
-            << window.devicePixelRatioF();
+            << what << " at scale " << window.devicePixelRatioF();
     }
 };
 

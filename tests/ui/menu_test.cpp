@@ -184,6 +184,7 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
     bool modal = false;
     QMessageBox::Icon icon = QMessageBox::Critical;
     bool okWithoutIcon = false;
+    Qt::TextFormat shownAs = Qt::RichText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -193,11 +194,15 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
         modal = box->isModal();
         icon = box->icon();
         okWithoutIcon = box->button(QMessageBox::Ok)->icon().isNull();
+        // The label that shows the text: a text that looks like markup is still shown as is.
+        if (auto* shown = box->findChild<QLabel*>("qt_msgbox_label")) shownAs = shown->textFormat();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    desktop.showInfoBox("Versione", "prima riga\nseconda <b>riga</b>");
+    // A tag in the first line is what would make the box take the text for markup.
+    desktop.showInfoBox("Versione", "prima <b>riga</b>\nseconda riga");
     EXPECT_EQ(title, "Versione");
-    EXPECT_EQ(text, "prima riga\nseconda <b>riga</b>");
+    EXPECT_EQ(text, "prima <b>riga</b>\nseconda riga");
+    EXPECT_EQ(shownAs, Qt::PlainText);
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(modal);
     EXPECT_EQ(icon, QMessageBox::NoIcon);

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: MIT
 // The real window offscreen: real widgets, real clicks, and what they show afterwards.
 
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSet>
+#include <QTimer>
+#include <QtMath>
+#include <cmath>
 
 #include "tests/ui/WindowFixture.h"
 
@@ -156,39 +161,108 @@ TEST_F(WindowClicks, ReturnToTodayAfterBrowsing) {
     EXPECT_EQ(text("risultato"), QString::fromUtf8("Venerdì"));
 }
 
-// The designed place and size of each element, in pixels at 96 dpi, within its container.
+// The designed place and size of each element, in pixels at 96 dpi (twips / 15), within the
+// inner area of its container ("" for the client area). Every row of the design.
 struct Placement {
     const char* name;
+    const char* container;
     QRect geometry;
 };
 
-class WindowGeometry : public WindowTest, public ::testing::WithParamInterface<Placement> {};
+void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
+
+class WindowGeometry : public WindowTest, public ::testing::WithParamInterface<Placement> {
+  protected:
+    // The widget that holds the elements of a container: its inner area, or the frame itself.
+    QWidget* holder(const char* container) {
+        const std::string name = container;
+        if (name.empty()) return widget("client");
+        if (name == "Frame1") return widget("Frame1");
+        return widget((name + "_inner").c_str());
+    }
+};
 
 TEST_P(WindowGeometry, MatchesTheDesign) {
-    EXPECT_EQ(widget(GetParam().name)->geometry(), GetParam().geometry);
+    const Placement& placement = GetParam();
+    QWidget* shown = widget(placement.name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parentWidget(), holder(placement.container));
+    EXPECT_EQ(shown->geometry(), placement.geometry);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Elements, WindowGeometry,
+    Containers, WindowGeometry,
     ::testing::Values(
-        Placement{"Picture4", {8, 0, 297, 41}},
-        Placement{"Picture2", {8, 88, 49, 33}}, Placement{"Picture3", {72, 88, 121, 33}},
-        Placement{"Picture1", {208, 88, 97, 33}}, Placement{"Picture8", {0, 160, 313, 297}},
-        Placement{"Picture5", {7, 8, 297, 273}}, Placement{"Frame1", {8, 464, 297, 73}},
-        Placement{"risultato", {0, 0, 297, 41}}, Placement{"g1", {0, 0, 25, 33}},
-        Placement{"g2", {24, 0, 25, 33}}, Placement{"NMese", {0, 0, 121, 33}},
-        Placement{"meseparola", {0, 0, 121, 33}}, Placement{"a4", {72, 0, 25, 33}},
-        Placement{"Label1", {8, 20, 169, 41}}, Placement{"Label2_0", {8, 8, 225, 25}},
-        Placement{"Label2_38", {8, 40, 33, 28}}, Placement{"Label2_44", {248, 40, 33, 28}},
-        Placement{"Label2_1", {8, 72, 33, 28}}, Placement{"Label2_35", {248, 200, 33, 28}},
-        Placement{"Label2_37", {48, 232, 33, 28}}, Placement{"Command7", {8, 56, 25, 25}},
-        Placement{"Command2", {72, 56, 121, 25}}, Placement{"a4sopra", {280, 56, 25, 25}},
-        Placement{"a1sotto", {208, 128, 25, 25}}, Placement{"Command3", {72, 128, 121, 25}},
-        Placement{"Command9", {232, 8, 25, 25}}, Placement{"Command8", {256, 8, 25, 25}},
-        Placement{"Command1", {184, 16, 105, 49}}),
+        Placement{"Picture4", "", {8, 0, 297, 41}},
+        Placement{"Picture2", "", {8, 88, 49, 33}},
+        Placement{"Picture3", "", {72, 88, 121, 33}},
+        Placement{"Picture1", "", {208, 88, 97, 33}},
+        Placement{"Picture8", "", {0, 160, 313, 297}},
+        Placement{"Picture5", "Picture8", {7, 8, 297, 273}},
+        Placement{"Frame1", "", {8, 464, 297, 73}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, WindowGeometry,
+    ::testing::Values(
+        Placement{"risultato", "Picture4", {0, 0, 297, 41}},
+        Placement{"g1", "Picture2", {0, 0, 25, 33}},
+        Placement{"g2", "Picture2", {24, 0, 25, 33}},
+        Placement{"NMese", "Picture3", {0, 0, 121, 33}},
+        Placement{"meseparola", "Picture3", {0, 0, 121, 33}},
+        Placement{"a1", "Picture1", {0, 0, 25, 33}},
+        Placement{"a2", "Picture1", {24, 0, 25, 33}},
+        Placement{"a3", "Picture1", {48, 0, 25, 33}},
+        Placement{"a4", "Picture1", {72, 0, 25, 33}},
+        Placement{"Label2_0", "Picture5", {8, 8, 225, 25}},
+        Placement{"Label1", "Frame1", {8, 20, 169, 41}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, WindowGeometry,
+    ::testing::Values(
+        Placement{"Command7", "", {8, 56, 25, 25}},
+        Placement{"Command6", "", {32, 56, 25, 25}},
+        Placement{"Command2", "", {72, 56, 121, 25}},
+        Placement{"a1sopra", "", {208, 56, 25, 25}},
+        Placement{"a2sopra", "", {232, 56, 25, 25}},
+        Placement{"a3sopra", "", {256, 56, 25, 25}},
+        Placement{"a4sopra", "", {280, 56, 25, 25}},
+        Placement{"Command5", "", {8, 128, 25, 25}},
+        Placement{"Command4", "", {32, 128, 25, 25}},
+        Placement{"Command3", "", {72, 128, 121, 25}},
+        Placement{"a1sotto", "", {208, 128, 25, 25}},
+        Placement{"a2sotto", "", {232, 128, 25, 25}},
+        Placement{"a3sotto", "", {256, 128, 25, 25}},
+        Placement{"a4sotto", "", {280, 128, 25, 25}},
+        Placement{"Command9", "Picture5", {232, 8, 25, 25}},
+        Placement{"Command8", "Picture5", {256, 8, 25, 25}},
+        Placement{"Command1", "Frame1", {184, 16, 105, 49}}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// The grid: weekday headers 38 to 44 in a row at 40, day cells seven to a row from 72, with a
+// pitch of 40 across and 32 down; cells 33 by 28.
+class GridGeometry : public WindowTest {};
+
+TEST_F(GridGeometry, EveryCellAndHeaderFollowsTheGridRule) {
+    QWidget* grid = widget("Picture5_inner");
+    for (int column = 0; column < 7; ++column) {
+        const std::string header = "Label2_" + std::to_string(38 + column);
+        SCOPED_TRACE(header);
+        EXPECT_EQ(widget(header.c_str())->parentWidget(), grid);
+        EXPECT_EQ(widget(header.c_str())->geometry(), QRect(8 + 40 * column, 40, 33, 28));
+    }
+    for (int cell = 1; cell <= 37; ++cell) {
+        const std::string name = "Label2_" + std::to_string(cell);
+        SCOPED_TRACE(name);
+        const int column = (cell - 1) % 7;
+        const int row = (cell - 1) / 7;
+        EXPECT_EQ(widget(name.c_str())->parentWidget(), grid);
+        EXPECT_EQ(widget(name.c_str())->geometry(), QRect(8 + 40 * column, 72 + 32 * row, 33, 28));
+    }
+}
 
 class WindowFrame : public WindowTest {};
 
@@ -209,22 +283,57 @@ TEST_F(WindowFrame, GridSitsInsideTheDrawingContainer) {
     EXPECT_EQ(widget("Command1")->parentWidget(), widget("Frame1"));
 }
 
-TEST_F(WindowFrame, FontsAreTheNearestInstalledFaces) {
-    struct Expected {
-        const char* name;
-        int pixelSize;
-        bool bold;
-    };
-    for (const Expected& e : {Expected{"risultato", 32, false}, Expected{"meseparola", 24, false},
-                              Expected{"g1", 24, false}, Expected{"Label2_0", 24, false},
-                              Expected{"Label1", 11, false}, Expected{"Command8", 24, true}}) {
-        SCOPED_TRACE(e.name);
-        const QFontInfo face(widget(e.name)->font());
-        EXPECT_EQ(face.family(), "Liberation Sans");
-        EXPECT_EQ(face.pixelSize(), e.pixelSize);
-        EXPECT_EQ(face.bold(), e.bold);
-    }
+// The face each element asks for, as the design names it, and the one it gets: Liberation
+// Sans, metric-compatible with Arial, stands in for both designed faces. Pixel sizes are the
+// points at 96 dpi.
+struct FontUse {
+    const char* name;
+    const char* family;
+    int pixelSize;
+    bool bold;
+};
+
+void PrintTo(const FontUse& use, std::ostream* out) { *out << use.name; }
+
+class DesignedFonts : public WindowTest, public ::testing::WithParamInterface<FontUse> {};
+
+TEST_P(DesignedFonts, AskForTheDesignedFaceAndGetTheNearestInstalledOne) {
+    const FontUse& use = GetParam();
+    const QFont asked = widget(use.name)->font();
+    EXPECT_EQ(asked.family(), use.family);
+    EXPECT_EQ(asked.pixelSize(), use.pixelSize);
+    EXPECT_EQ(asked.bold(), use.bold);
+    const QFontInfo found(asked);
+    EXPECT_EQ(found.family(), "Liberation Sans");
+    EXPECT_EQ(found.pixelSize(), use.pixelSize);
+    EXPECT_EQ(found.bold(), use.bold);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Elements, DesignedFonts,
+    ::testing::Values(
+        FontUse{"risultato", "Arial", 32, false},
+        FontUse{"g1", "MS Sans Serif", 24, false},
+        FontUse{"g2", "MS Sans Serif", 24, false},
+        FontUse{"NMese", "MS Sans Serif", 24, false},
+        FontUse{"meseparola", "Arial", 24, false},
+        FontUse{"a1", "MS Sans Serif", 24, false},
+        FontUse{"a4", "MS Sans Serif", 24, false},
+        FontUse{"Label2_0", "Arial", 24, false},
+        FontUse{"Label2_1", "MS Sans Serif", 24, false},
+        FontUse{"Label2_37", "MS Sans Serif", 24, false},
+        FontUse{"Label2_38", "MS Sans Serif", 24, false},
+        FontUse{"Label1", "MS Sans Serif", 11, false},
+        FontUse{"Frame1", "MS Sans Serif", 11, false},
+        FontUse{"Command7", "MS Sans Serif", 24, false},
+        FontUse{"Command2", "MS Sans Serif", 24, false},
+        FontUse{"a4sotto", "MS Sans Serif", 24, false},
+        FontUse{"Command9", "MS Sans Serif", 24, true},
+        FontUse{"Command8", "MS Sans Serif", 24, true},
+        FontUse{"Command1", "MS Sans Serif", 11, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST_F(WindowFrame, NotesWrapAtBlanksAndAreCutAtTheLabelsLowerEdge) {
     QLabel* notes = label("Label1");
@@ -275,18 +384,36 @@ TEST_F(WindowFrame, FrameCaptionStandsInItsTopBorder) {
 }
 
 TEST_F(WindowFrame, IconIsA32By32ImageOfAtMost256Colours) {
-    const QImage icon(":/ra3/ra3.png");
+    QFile file(":/ra3/ra3.png");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    // The file itself, as the desktop reads it: a PNG whose header says 8 bits of palette
+    // index per pixel (colour type 3), so it can hold no more than 256 colours.
+    ASSERT_GT(png.size(), 33);
+    ASSERT_EQ(png.mid(12, 4), "IHDR");
+    EXPECT_EQ(static_cast<unsigned char>(png[24]), 8) << "bit depth";
+    EXPECT_EQ(static_cast<unsigned char>(png[25]), 3) << "colour type: palette";
+    const QImage icon = QImage::fromData(png);
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
-    EXPECT_LE(icon.colorCount(), 256);
     EXPECT_EQ(window.windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
-// The designed colours, borders and alignment of the elements.
+// Closing the window, as the window manager asks for it, ends the program.
+TEST_F(WindowFrame, ClosingTheWindowEndsTheProgram) {
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // still running: a fault
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The designed colours, borders and alignment of the elements. The colours are checked by
+// the palette role the element uses, so that they follow the desktop's scheme; risultato's
+// blue is fixed.
 struct Look {
     const char* name;
     bool opaque;
     QPalette::ColorRole back;  // seen where the element is opaque
+    QPalette::ColorRole fore;
     Qt::Alignment horizontal;
 };
 
@@ -302,24 +429,158 @@ TEST_P(DesignedLook, OfTheLabels) {
     if (look.opaque) {
         EXPECT_EQ(shown->backgroundRole(), look.back);
     }
+    EXPECT_EQ(shown->foregroundRole(), look.fore);
     EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, look.horizontal);
     EXPECT_TRUE(shown->alignment() & Qt::AlignTop);
 }
 
+constexpr auto kCentred = Qt::AlignHCenter;
+constexpr auto kLeft = Qt::AlignLeft;
+
+// Opened on 5 March 2008: cell 10 is the chosen day, 11 another day, 37 empty.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Labels, DesignedLook,
-    ::testing::Values(Look{"risultato", true, QPalette::HighlightedText, Qt::AlignHCenter},
-                      Look{"g1", true, QPalette::HighlightedText, Qt::AlignHCenter},
-                      Look{"a4", true, QPalette::HighlightedText, Qt::AlignHCenter},
-                      Look{"meseparola", true, QPalette::HighlightedText, Qt::AlignHCenter},
-                      Look{"Label1", true, QPalette::Button, Qt::AlignLeft},
-                      Look{"Label2_0", true, QPalette::Highlight, Qt::AlignLeft},
-                      Look{"Label2_10", true, QPalette::Highlight, Qt::AlignHCenter},
-                      Look{"Label2_11", false, QPalette::Highlight, Qt::AlignHCenter},
-                      Look{"Label2_38", false, QPalette::Highlight, Qt::AlignHCenter}),
+    ::testing::Values(Look{"risultato", true, QPalette::HighlightedText, QPalette::WindowText, kCentred},
+                      Look{"g1", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"g2", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"a1", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"a4", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"NMese", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"meseparola", true, QPalette::HighlightedText, QPalette::ButtonText, kCentred},
+                      Look{"Label1", true, QPalette::Button, QPalette::ButtonText, kLeft},
+                      Look{"Label2_0", true, QPalette::Highlight, QPalette::Light, kLeft},
+                      Look{"Label2_10", true, QPalette::Highlight, QPalette::Light, kCentred},
+                      Look{"Label2_11", false, QPalette::Highlight, QPalette::ButtonText, kCentred},
+                      Look{"Label2_37", false, QPalette::Highlight, QPalette::ButtonText, kCentred},
+                      Look{"Label2_38", false, QPalette::Highlight, QPalette::ButtonText, kCentred},
+                      Look{"Label2_44", false, QPalette::Highlight, QPalette::ButtonText, kCentred}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+TEST_F(WindowClicks, ResultIsInFixedBlueWhateverTheScheme) {
+    QPalette scheme = window.palette();
+    scheme.setColor(QPalette::WindowText, QColor(1, 2, 3));
+    window.setPalette(scheme);
+    const QLabel* result = label("risultato");
+    EXPECT_EQ(result->palette().color(result->foregroundRole()), QColor(0, 0, 255));
+}
+
+// Push buttons: their captions, and the text drawn in the palette's button text. Every role
+// gets a colour of its own, so the colour drawn tells the role it came from.
+class ButtonLook : public WindowTest {
+  protected:
+    static QColor roleColour(int role) {
+        return QColor(40 + role * 9, 200 - role * 7, 17 * role % 256);
+    }
+
+    QSet<QRgb> coloursDrawn(const char* name) {
+        QPalette scheme = window.palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::Button || role == QPalette::Window) continue;  // faces
+            scheme.setColor(static_cast<QPalette::ColorRole>(role), roleColour(role));
+        }
+        window.setPalette(scheme);
+        // Whole pixels of ink: antialiased text would blend the colour with the face.
+        QFont font = widget(name)->font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        widget(name)->setFont(font);
+        const QImage image = widget(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        }
+        return colours;
+    }
+};
+
+TEST_F(ButtonLook, CaptionsAreTheDesigned) {
+    const std::pair<const char*, const char*> captions[] = {
+        {"Command7", "+"},
+        {"Command6", "+"},
+        {"Command2", "+"},
+        {"a1sopra", "+"},
+        {"a2sopra", "+"},
+        {"a3sopra", "+"},
+        {"a4sopra", "+"},
+        {"Command5", "-"},
+        {"Command4", "-"},
+        {"Command3", "-"},
+        {"a1sotto", "-"},
+        {"a2sotto", "-"},
+        {"a3sotto", "-"},
+        {"a4sotto", "-"},
+        {"Command9", "<"},
+        {"Command8", ">"},
+        {"Command1", "Ritorna al giorno corrente"}};
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(widget<QPushButton>(name)->text(), caption) << name;
+    }
+    EXPECT_EQ(window.findChildren<QPushButton*>().size(), std::size(captions));
+}
+
+TEST_F(ButtonLook, TextIsDrawnInButtonText) {
+    for (const char* name : {"Command1", "a4sopra", "Command8"}) {
+        SCOPED_TRACE(name);
+        const QSet<QRgb> drawn = coloursDrawn(name);
+        EXPECT_TRUE(drawn.contains(roleColour(QPalette::ButtonText).rgb()));
+        for (QPalette::ColorRole other :
+             {QPalette::WindowText, QPalette::Text, QPalette::BrightText, QPalette::HighlightedText,
+              QPalette::Light}) {
+            EXPECT_FALSE(drawn.contains(roleColour(other).rgb())) << "role " << other;
+        }
+    }
+}
+
+// Shown while the year is 0: the triangle with its apex at (144, 56) and its base at 208, and
+// the ellipse in the box (96, 136) 105 by 57, in Picture8's inner area, in window text.
+class Decoration : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        click("a1sotto", 2);
+        click("a4sotto", 8);  // year 0
+        ASSERT_FALSE(widget("Picture5")->isVisible());
+        image = widget("Picture8_inner")->grab().toImage();
+        ink = window.palette().color(QPalette::WindowText);
+    }
+    // Ink within a pixel of the point, at any scale.
+    bool inkNear(QPointF point) {
+        const qreal ratio = image.devicePixelRatio();
+        const int reach = static_cast<int>(std::ceil(ratio));
+        const QPoint centre = (point * ratio).toPoint();
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                if (image.pixelColor(centre + QPoint(dx, dy)) == ink) return true;
+            }
+        }
+        return false;
+    }
+    QImage image;
+    QColor ink;
+};
+
+TEST_F(Decoration, TriangleRunsFromItsApexToItsBase) {
+    for (qreal f : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(inkNear(QPointF(144 + (240 - 144) * f, 56 + (208 - 56) * f)));  // Line1
+        EXPECT_TRUE(inkNear(QPointF(144 + (56 - 144) * f, 56 + (208 - 56) * f)));   // Line2
+        EXPECT_TRUE(inkNear(QPointF(56 + (240 - 56) * f, 208)));                    // Line3
+    }
+    EXPECT_FALSE(inkNear(QPointF(144, 40)));   // above the apex
+    EXPECT_FALSE(inkNear(QPointF(148, 224)));  // below the base
+}
+
+TEST_F(Decoration, EllipseLiesInItsBox) {
+    const QPointF centre(96 + 105 / 2.0, 136 + 57 / 2.0);
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        SCOPED_TRACE(degrees);
+        const qreal angle = qDegreesToRadians(static_cast<qreal>(degrees));
+        EXPECT_TRUE(inkNear(
+            centre + QPointF(105 / 2.0 * std::cos(angle) - 0.5, 57 / 2.0 * std::sin(angle) - 0.5)));
+    }
+    EXPECT_FALSE(inkNear(centre));  // an outline, not filled
+}
 
 TEST_F(WindowFrame, ContainersHaveTheirBordersAndBackColours) {
     struct Box {
