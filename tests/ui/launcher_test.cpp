@@ -67,10 +67,10 @@ class DetachedLauncherTest : public ::testing::Test {
 };
 
 class HostileFolders : public DetachedLauncherTest,
-                       public ::testing::WithParamInterface<const char*> {};
+                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(HostileFolders, ReachTheLauncherAsOneUnchangedArgument) {
-    const fs::path folder = programFolder(GetParam());
+    const fs::path folder = programFolder(GetParam().second);
     const std::string directory = folder.string() + "/";
     DetachedProcessLauncher(launcher.string()).open("VO2.exe", directory);
 
@@ -86,10 +86,16 @@ TEST_P(HostileFolders, ReachTheLauncherAsOneUnchangedArgument) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, HostileFolders,
-    ::testing::Values("con degli spazi", "virgolette \"doppie\" e 'semplici'", "punto; e virgola",
-                      "$(touch ../pwned)", "`touch ../pwned`", "a capo\nqui", "Città però Ünïcode",
-                      "-inizia con un trattino", "* e ? e [x]"),
-    [](const auto& row) { return "case" + std::to_string(row.index); });
+    ::testing::Values(std::pair{"Blanks", "con degli spazi"},
+                      std::pair{"Quotes", "virgolette \"doppie\" e 'semplici'"},
+                      std::pair{"Semicolon", "punto; e virgola"},
+                      std::pair{"CommandSubstitution", "$(touch ../pwned)"},
+                      std::pair{"Backticks", "`touch ../pwned`"},
+                      std::pair{"LineFeed", "a capo\nqui"},
+                      std::pair{"NonAscii", "Citt\u00e0 per\u00f2 \u00dcn\u00efcode"},
+                      std::pair{"LeadingDash", "-inizia con un trattino"},
+                      std::pair{"Wildcards", "* e ? e [x]"}),
+    [](const auto& row) { return std::string(row.param.first); });
 // clang-format on
 
 TEST_F(DetachedLauncherTest, NothingStartsWithoutTheDosEdition) {
