@@ -11,8 +11,8 @@ build=build/ci
 cmake --preset ci >/dev/null  # configures the two files from their templates
 app_id=$(cmake -L -N "$build" | sed -n 's/^RA3_APP_ID:STRING=//p')
 # desktop-file-validate passes warnings and hints with status 0: any output fails the step.
-report=$(desktop-file-validate "$build/packaging/$app_id.desktop" 2>&1) || { echo "$report"; exit 1; }
-[ -z "$report" ] || { echo "$report"; exit 1; }
+report=$(desktop-file-validate "$build/packaging/$app_id.desktop" 2>&1) && [ -z "$report" ] ||
+  { echo "$report"; exit 1; }
 appstreamcli validate --no-net --strict --pedantic "$build/packaging/$app_id.metainfo.xml"
 
 echo "-- Windows shell launcher"
