@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it on this machine with apt-get, starts the installed
-# /usr/bin/ra3 under Xvfb, checks that its window appears, and removes the package again.
-# Needs root (or sudo) and the packages of scripts/setup-debian plus dpkg-dev,
-# desktop-file-utils and appstream. Usage: packaging/check-deb.sh [build dir]
+# Builds the Debian package, checks it with lintian, installs it on this machine with
+# apt-get, reads its manual page, starts the installed /usr/bin/ra3 under Xvfb, checks that its
+# window appears, and removes the package again. Needs root (or sudo) and the packages of
+# scripts/setup-debian plus dpkg-dev, desktop-file-utils, appstream, lintian and man-db.
+# Usage: packaging/check-deb.sh [build dir]
 # (default build/package: built without the tests, with the flags of dpkg-buildflags).
-# A screenshot of the installed program's window is left in the build dir as screenshot.png.
+# The screenshot that the metainfo names is left in the build dir, under screenshots/.
 set -euo pipefail
 
-app_id=org.example.ra3
-title_pattern='^RA3 - '
 timeout_seconds=30
+# Lintian's only warning left: it concerns uploads to the Debian archive, which close the bug
+# that asked for the package.
+lintian_allowed='initial-upload-closes-no-bugs'
 
 # Runs inside xvfb-run: starts the installed program and looks for its window.
 if [ "${1:-}" = --window-check ]; then
-  shot=$2
+  title_pattern=$2
+  shot=$3
   cd /  # the installed program depends on nothing in the source tree
   env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH /usr/bin/ra3 &
   pid=$!
@@ -60,11 +63,19 @@ if installed; then
 fi
 
 echo "-- building the package in $build"
-# Built like Debian's own packages: its optimisation, hardening and linker flags.
+# Built like Debian's own packages: its optimisation, hardening and linker flags, with every
+# hardening feature (immediate binding too).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build"
+cache_value() { cmake -L -N "$build" | sed -n "s/^$1:[A-Z]*=//p"; }
+app_id=$(cache_value RA3_APP_ID)
+# The version as project() states it, the one place that names it.
+version=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
+[ -n "$app_id" ] && [ -n "$version" ] || fail "no app id or version in $build and CMakeLists.txt"
+echo "app id $app_id, version $version"
 rm -f "$build"/ra3_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/ra3_*.deb)
@@ -75,6 +86,8 @@ deb=${debs[0]}
 echo "package: $deb"
 
 echo "-- checking the package's control data and files"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] ||
+  fail "the package's version $(dpkg-deb -f "$deb" Version) is not $version-1"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
@@ -83,9 +96,13 @@ for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6
 done
 expected_files="./usr/bin/ra3
 ./usr/share/applications/$app_id.desktop
-./usr/share/icons/hicolor/256x256/apps/ra3.png
-./usr/share/icons/hicolor/32x32/apps/ra3.png
-./usr/share/icons/hicolor/scalable/apps/ra3.svg
+./usr/share/doc/ra3/changelog.Debian.gz
+./usr/share/doc/ra3/copyright
+./usr/share/icons/hicolor/256x256/apps/$app_id.png
+./usr/share/icons/hicolor/32x32/apps/$app_id.png
+./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+./usr/share/man/it/man1/ra3.1.gz
+./usr/share/man/man1/ra3.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "unexpected files in the package:
@@ -97,8 +114,28 @@ dpkg-deb -x "$deb" "$unpacked"
 if readelf -d "$unpacked/usr/bin/ra3" | grep -Eq 'RPATH|RUNPATH'; then
   fail "the packaged ra3 carries a library search path"
 fi
-desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop"
+# desktop-file-validate passes warnings and hints with status 0: any output fails.
+report=$(desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop" 2>&1) &&
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
 appstreamcli validate-tree --no-net --strict --pedantic "$unpacked/usr"
+metainfo=$unpacked/usr/share/metainfo/$app_id.metainfo.xml
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+grep -qx "Icon=$app_id" "$unpacked/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry's icon is not $app_id"
+zgrep -q "^\.TH RA3 1 \"[^\"]*\" \"ra3 $version\"" "$unpacked/usr/share/man/man1/ra3.1.gz" ||
+  fail "the manual page is not the one of ra3 $version"
+shot_url=$(sed -n 's|^ *<image type="source">\(.*\)</image>$|\1|p' "$metainfo")
+[ -n "$shot_url" ] || fail "the metainfo names no screenshot"
+
+echo "-- lintian"
+# Every tag shown, pedantic and informational ones too; the allowed warning is judged below.
+lintian_options=(--pedantic --display-info --display-experimental --fail-on none)
+[ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
+lintian_report=$(lintian "${lintian_options[@]}" "$deb") || fail "lintian did not run"
+echo "${lintian_report:-(no tags)}"
+if grep -E '^[EW]: ' <<<"$lintian_report" | grep -vE "^W: ra3: ($lintian_allowed)( |\$)"; then
+  fail "lintian reports the errors or warnings above"
+fi
 
 echo "-- installing it with apt-get"
 remove_package() {
@@ -119,9 +156,28 @@ fi
 fc-match -f '%{family}\n' 'Liberation Sans' | grep -q '^Liberation Sans' ||
   fail "the font Liberation Sans is not installed"
 
+echo "-- man ra3"
+[ "$(man -w ra3)" = /usr/share/man/man1/ra3.1.gz ] || fail "man -w ra3 finds $(man -w ra3)"
+[ "$(man -L it -w ra3)" = /usr/share/man/it/man1/ra3.1.gz ] ||
+  fail "man -L it -w ra3 finds $(man -L it -w ra3)"
+for language in en it; do
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -L "$language" --no-hyphenation ra3 2>&1) ||
+    fail "man -L $language ra3 failed: $page"
+  head -n 5 <<<"$page"
+  case $language in
+    en) name_line='ra3 - Julian and Gregorian calendar from year 1 to 9999' ;;
+    it) name_line="ra3 - calendario giuliano e gregoriano dall'anno 1 al 9999" ;;
+  esac
+  grep -qxF "       $name_line" <<<"$page" || fail "man -L $language ra3 shows no name line"
+done
+
 echo "-- starting /usr/bin/ra3 under Xvfb"
-xvfb-run -a -s "-screen 0 640x800x24" bash "$PWD/packaging/check-deb.sh" --window-check "$build/screenshot.png"
-echo "screenshot: $build/screenshot.png"
+title_pattern="^RA3 - .* - V ${version//./\\.}\$"
+mkdir -p "$build/screenshots"
+shot=$build/screenshots/$(basename "$shot_url")
+xvfb-run -a -s "-screen 0 640x800x24" bash "$PWD/packaging/check-deb.sh" --window-check \
+  "$title_pattern" "$shot"
+echo "screenshot: $shot, to be published as $shot_url"
 
 remove_package
 trap - EXIT

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/Form1.h"
-#include "ui/AuthorSettings.h"
+#include "ui/BuildSettings.h"
 
 namespace ra3 {
 namespace {

@@ -12,7 +12,7 @@ import tempfile
 import time
 
 BINARY = sys.argv[1]
-TITLE = "RA3 - Rovudedoze rivaruze - V 3.02"
+TITLE = "RA3 - Rovudedoze rivaruze - V " + sys.argv[2]  # the version of the build
 CLIENT_WIDTH, CLIENT_HEIGHT = 313, 545
 CLIENT_LEFT, CLIENT_TOP = 165, 98  # where the client area opens on the screen
 failures = []

@@ -267,7 +267,7 @@ TEST_F(GridGeometry, EveryCellAndHeaderFollowsTheGridRule) {
 class WindowFrame : public WindowTest {};
 
 TEST_F(WindowFrame, HasItsTitleFixedSizeAndPlace) {
-    EXPECT_EQ(window.windowTitle(), "RA3 - Rovudedoze rivaruze - V 3.02");
+    EXPECT_EQ(window.windowTitle(), "RA3 - Rovudedoze rivaruze - V " RA3_TEST_VERSION);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(widget("client")->size(), QSize(313, 545));
     EXPECT_EQ(window.size(), QSize(313, 545 + window.menuBar()->height()));

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QIcon>
 
+#include "ui/BuildSettings.h"
+
 namespace ra3 {
 
 void prepareApplication(QApplication& app) {
@@ -14,7 +16,7 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QApplication::setApplicationName("ra3");
-    QApplication::setDesktopFileName("org.example.ra3");
+    QApplication::setDesktopFileName(settings::kAppId);
     app.setWindowIcon(QIcon(":/ra3/ra3.png"));
 }
 
