@@ -130,14 +130,15 @@ void BM_EarlierYears_OneByOne_9999(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(total);
     }
-    if (total != ra3::daysInYearsBefore(9999)) state.SkipWithError("the two counts differ");
+    if (total != ra3::calendar::daysInYearsBefore(9999))
+        state.SkipWithError("the two counts differ");
 }
 
 void BM_EarlierYears_ClosedForm_9999(benchmark::State& state) {
     int year = 9999;
     for (auto _ : state) {
         benchmark::DoNotOptimize(year);
-        int total = ra3::daysInYearsBefore(year);
+        int total = ra3::calendar::daysInYearsBefore(year);
         benchmark::DoNotOptimize(total);
     }
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CalendarFacts.h"
 #include "core/Clock.h"
 #include "core/Desktop.h"
 #include "core/DisplayElement.h"
@@ -128,9 +129,5 @@ class Form1 {
     const Clock& clock_;
     Desktop& desktop_;
 };
-
-// Days in the years 1 to year - 1, each counted by the calendar in force in it: Julian up to
-// 1581, 365 for 1582, Gregorian from 1583 on. The closed form of the year-by-year count.
-int daysInYearsBefore(int year);
 
 }  // namespace ra3

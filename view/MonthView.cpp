@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/CalendarFacts.h"
 #include "core/Conversions.h"
 #include "core/Form1.h"
 
@@ -18,17 +19,10 @@ constexpr std::array<std::string_view, 12> kMonthWords{
     "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
     "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
 
-constexpr int kReformYear = 1582;
-constexpr int kReformMonth = 10;
-constexpr int kDaysDropped = 10;  // 5 to 14 October 1582
+using calendar::kDaysDropped;
+using calendar::kReformMonth;
+using calendar::kReformYear;
 constexpr int kLastReformCell = 21;
-
-// Days in month 1 to 12; 0 for anything else, which numbers no day.
-constexpr int monthLength(int month, int daysInYear) {
-    constexpr std::array<int, 13> kLength{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && daysInYear == 366 ? 29 : kLength[static_cast<std::size_t>(month)];
-}
 
 void showEmpty(DisplayElement& cell) {
     cell.caption.clear();
@@ -99,7 +93,7 @@ void Form1::layOutRegularMonth() {
     giorno = 1;
     CalcoloGiornoDellaSettimana_();
     const int startCell = totaleGiorni % 7 == 0 ? 7 : totaleGiorni % 7;  // [1, 7]
-    const int length = monthLength(numeroMese, giorniAnno);              // [0, 31]
+    const int length = calendar::monthLength(numeroMese, giorniAnno);    // [0, 31]
     const long chosen = chosenDay();
     int dayCell = startCell;
     for (int c = kFirstDayCell; c <= kLastDayCell; ++c) {

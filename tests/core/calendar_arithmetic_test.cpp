@@ -333,7 +333,7 @@ TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
                                   {1583, 577825}, {2008, 733053}, {9999, 3651706}};
     for (const YearsBefore& c : counts) {
         SCOPED_TRACE("year " + std::to_string(c.year));
-        EXPECT_EQ(daysInYearsBefore(c.year), c.days);
+        EXPECT_EQ(calendar::daysInYearsBefore(c.year), c.days);
     }
 }
 
@@ -350,13 +350,13 @@ TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
         SCOPED_TRACE("chosen day " + std::to_string(date.day) + "/" + std::to_string(date.month));
         form.numeroMese = date.month;
         form.giorno = date.day;
-        EXPECT_EQ(daysInYearsBefore(0), 0);
+        EXPECT_EQ(calendar::daysInYearsBefore(0), 0);
         int sum = 0;
         int wrong = 0;
         for (int year = 1; year <= 9999; ++year) {
-            if (daysInYearsBefore(year) != sum && ++wrong <= 5) {
-                ADD_FAILURE() << "year " << year << ": closed form " << daysInYearsBefore(year)
-                              << ", year by year " << sum;
+            if (calendar::daysInYearsBefore(year) != sum && ++wrong <= 5) {
+                ADD_FAILURE() << "year " << year << ": closed form "
+                              << calendar::daysInYearsBefore(year) << ", year by year " << sum;
             }
             form.annoEsaminato = year;
             form.TipoAnno_();
