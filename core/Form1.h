@@ -49,6 +49,33 @@ class Form1 {
     std::array<DisplayElement, kLabel2Count> Label2;
     DisplayElement Picture5;  // the grid container; only its visible flag is used
 
+    // --- The sets of elements, each named once. ---
+    static constexpr std::array<DisplayElement Form1::*, 4> kYearDigits{&Form1::a1, &Form1::a2,
+                                                                        &Form1::a3, &Form1::a4};
+    struct NamedElement {
+        std::string_view name;  // the name the window gives its widget
+        DisplayElement Form1::*member;
+    };
+    // Every element with a name of its own; those of Label2 are "Label2_0" to "Label2_44".
+    static constexpr std::array<NamedElement, 11> kNamedElements{{
+        {"a1", &Form1::a1},
+        {"a2", &Form1::a2},
+        {"a3", &Form1::a3},
+        {"a4", &Form1::a4},
+        {"g1", &Form1::g1},
+        {"g2", &Form1::g2},
+        {"NMese", &Form1::NMese},
+        {"meseparola", &Form1::meseparola},
+        {"risultato", &Form1::risultato},
+        {"Label1", &Form1::Label1},
+        {"Picture5", &Form1::Picture5},
+    }};
+
+    // The captions of the year digits joined, thousands first ("0005").
+    std::string joinedYearDigits() const;
+    // Writes `year`, 0 to 9999, into the year digits with leading zeros: 5 gives 0, 0, 0, 5.
+    void writeYear(int year);
+
     // --- Date state. An empty value of the original counts as 0 or "", as these start. ---
     int anno = 0;           // chosen year, 0 to 9999
     int numeroMese = 0;     // chosen month, 1 to 12

@@ -49,9 +49,7 @@ std::string toUpperAscii(std::string text) {
 
 }  // namespace
 
-long Form1::yearOfDigits() const {
-    return lenientNumber(a1.caption + a2.caption + a3.caption + a4.caption);
-}
+long Form1::yearOfDigits() const { return lenientNumber(joinedYearDigits()); }
 
 long Form1::chosenDay() const { return lenientNumber(g1.caption + g2.caption); }
 
