@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/Form1.h"
@@ -52,6 +53,7 @@ class Today : public test::FormTest, public ::testing::WithParamInterface<TodayC
         EXPECT_TRUE(test::resultShows(form, test::expectedResult(month.day(c.today.day))));
         EXPECT_TRUE(test::gridShows(form, test::expectedGrid(month, c.today.day)));
         EXPECT_EQ(form.Label2[0].caption, test::gridTitle(c.today.month, c.today.year));
+        EXPECT_TRUE(desktop.boxes.empty()) << "a day of the calendar opens no box";
     }
 };
 
@@ -156,6 +158,87 @@ TEST_F(ReturnToToday, ReadsTheClockOnEachClick) {
     EXPECT_EQ(form.meseparola.caption, "novembre");
     EXPECT_EQ(form.risultato.caption, "Lunedì");
 }
+
+// ---------------------------------------------------------------------------------------
+// A clock outside the years 1 to 9999: the calendar opens on the nearest day of its range
+// and says so in one box.
+
+struct OutOfRangeCase {
+    const char* name;
+    CalendarDate today;
+    bool beforeTheRange;
+};
+
+class ClockOutOfRange : public test::FormTest,
+                        public ::testing::WithParamInterface<OutOfRangeCase> {
+  protected:
+    void expectNearestDay() {
+        const bool before = GetParam().beforeTheRange;
+        const CalendarDate shown = before ? CalendarDate{1, 1, 1} : CalendarDate{9999, 12, 31};
+        EXPECT_EQ(test::dateCaptions(form), test::dateCaptions(shown.year, shown.month, shown.day));
+        EXPECT_EQ(form.meseparola.caption, test::monthWord(shown.month));
+        EXPECT_EQ(form.Label2[0].caption, test::gridTitle(shown.month, shown.year));
+        EXPECT_TRUE(form.Picture5.visible);
+        test::IcuOracle oracle;
+        const test::MonthJudgement month = oracle.judgeMonth(shown.year, shown.month);
+        EXPECT_TRUE(test::resultShows(form, test::expectedResult(month.day(shown.day))));
+        EXPECT_TRUE(test::gridShows(form, test::expectedGrid(month, shown.day)));
+    }
+
+    void expectBoxes(std::size_t count) {
+        ASSERT_EQ(desktop.boxes.size(), count);
+        for (const test::RecordingDesktop::InfoBox& box : desktop.boxes) {
+            EXPECT_EQ(box.title, test::kSystemDateTitle);
+            EXPECT_EQ(box.text, GetParam().beforeTheRange ? test::kBeforeFirstDayText
+                                                          : test::kAfterLastDayText);
+        }
+    }
+};
+
+TEST_P(ClockOutOfRange, LoadOpensOnTheNearestDayAndSaysSoOnce) {
+    clock.set(GetParam().today);
+    form.Form_Load();
+    expectNearestDay();
+    expectBoxes(1);
+    EXPECT_TRUE(form.meseparola.visible);
+    EXPECT_FALSE(form.NMese.visible);
+}
+
+TEST_P(ClockOutOfRange, ReturnToTodayGoesToTheNearestDayAndSaysSoOnEachClick) {
+    form.Form_Load();  // 5 March 2008
+    ASSERT_TRUE(desktop.boxes.empty());
+    form.meseparola_Click();
+    test::showDate(form, 1582, 10, 10);
+    clock.set(GetParam().today);
+
+    form.Command1_Click();
+    expectNearestDay();
+    expectBoxes(1);
+    EXPECT_TRUE(form.NMese.visible) << "the month stays shown as a number";
+
+    form.Command1_Click();
+    expectNearestDay();
+    expectBoxes(2);
+
+    clock.set({2008, 3, 5});
+    form.Command1_Click();
+    EXPECT_EQ(test::dateCaptions(form), "2008/3/05");
+    expectBoxes(2);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, ClockOutOfRange,
+    ::testing::Values(
+        OutOfRangeCase{"Year10000", {10000, 1, 1}, false},
+        OutOfRangeCase{"Year12000", {12000, 6, 15}, false},
+        OutOfRangeCase{"LargestYear", {std::numeric_limits<int>::max(), 12, 31}, false},
+        OutOfRangeCase{"LastDayOfYear0", {0, 12, 31}, true},
+        OutOfRangeCase{"FirstDayOfYear0", {0, 1, 1}, true},
+        OutOfRangeCase{"YearMinus1", {-1, 6, 15}, true},
+        OutOfRangeCase{"SmallestYear", {std::numeric_limits<int>::min(), 1, 1}, true}),
+    test::ByCaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace ra3

@@ -32,6 +32,14 @@ inline constexpr std::string_view kReformText =
     "Giorno abolito dalla riforma giuliana. Si  passa   direttamente  dal  giorno 4/10/1582  al "
     "giorno   15/10/1582";
 
+// The box that tells the user the system date lies outside the calendar's years.
+inline constexpr std::string_view kSystemDateTitle = "Data di sistema";
+inline constexpr std::string_view kBeforeFirstDayText =
+    "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il giorno più vicino: 1 gennaio 1.";
+inline constexpr std::string_view kAfterLastDayText =
+    "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il giorno più vicino: 31 dicembre "
+    "9999.";
+
 // month 1 to 12
 std::string_view monthWord(int month);
 
