@@ -148,8 +148,6 @@ class Form1 {
     void stepYearDigit(DisplayElement& digit, int step);
     void stepMonthNumber(int step, long wrapValue, std::string_view resetText);
     void stepMonthWithCarry(int direction);
-    void layOutRegularMonth();
-    void layOutReformMonth();
     long chosenDay() const;
     long yearOfDigits() const;
 
