@@ -34,11 +34,7 @@ struct StartedForm {
 // Writes the date straight into the captions, as the spinners leave them; `year` may be 0,
 // which the clock cannot give.
 void setCaptions(Form1& form, int year, int month, int day) {
-    const std::string digits = std::to_string(10000 + year);  // "1xxxx"
-    form.a1.caption = digits.substr(1, 1);
-    form.a2.caption = digits.substr(2, 1);
-    form.a3.caption = digits.substr(3, 1);
-    form.a4.caption = digits.substr(4, 1);
+    form.writeYear(year);
     form.NMese.caption = std::to_string(month);
     form.g1.caption = std::to_string(day / 10);
     form.g2.caption = std::to_string(day % 10);
@@ -130,14 +126,15 @@ void BM_EarlierYears_OneByOne_9999(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(total);
     }
-    if (total != ra3::daysInYearsBefore(9999)) state.SkipWithError("the two counts differ");
+    if (total != ra3::calendar::daysInYearsBefore(9999))
+        state.SkipWithError("the two counts differ");
 }
 
 void BM_EarlierYears_ClosedForm_9999(benchmark::State& state) {
     int year = 9999;
     for (auto _ : state) {
         benchmark::DoNotOptimize(year);
-        int total = ra3::daysInYearsBefore(year);
+        int total = ra3::calendar::daysInYearsBefore(year);
         benchmark::DoNotOptimize(total);
     }
 }

@@ -3,18 +3,32 @@
 #include "core/Clock.h"
 
 #include <ctime>
+#include <limits>
 
 namespace ra3 {
 
 CalendarDate SystemClock::today() const {
+    // The zone is read afresh each time: localtime_r keeps the one of its first call, so a
+    // change of TZ while the calendar runs would otherwise go unseen.
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &now);
+    const bool converted = localtime_s(&local, &now) == 0;
 #else
-    localtime_r(&now, &local);
+    const bool converted = localtime_r(&now, &local) != nullptr;
 #endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    // Only a year that no int holds fails; it lies far outside the calendar's years.
+    if (!converted) {
+        return {now < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max(), 1, 1};
+    }
+    const long long year = 1900LL + local.tm_year;  // tm_year near INT_MAX would overflow an int
+    const long long largest = std::numeric_limits<int>::max();
+    return {static_cast<int>(year < largest ? year : largest), local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace ra3

@@ -5,8 +5,11 @@
 
 namespace ra3 {
 
+// A day that exists in the local calendar. Its year may lie outside the calendar's 1 to 9999
+// (a system clock set far off, or year 0 reached through a time zone west of UTC); the
+// calendar then shows the nearest day of its range.
 struct CalendarDate {
-    int year = 1;   // 1 to 9999
+    int year = 1;   // any year
     int month = 1;  // 1 to 12
     int day = 1;    // 1 to 31
 };

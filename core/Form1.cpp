@@ -3,29 +3,13 @@
 #include "core/Form1.h"
 
 #include <charconv>
+#include <string>
 #include <utility>
+
+#include "core/Conversions.h"
 
 namespace ra3 {
 namespace {
-
-struct NamedElement {
-    std::string_view name;
-    DisplayElement Form1::*member;
-};
-
-constexpr std::array kNamedElements{
-    NamedElement{"a1", &Form1::a1},
-    NamedElement{"a2", &Form1::a2},
-    NamedElement{"a3", &Form1::a3},
-    NamedElement{"a4", &Form1::a4},
-    NamedElement{"g1", &Form1::g1},
-    NamedElement{"g2", &Form1::g2},
-    NamedElement{"NMese", &Form1::NMese},
-    NamedElement{"meseparola", &Form1::meseparola},
-    NamedElement{"risultato", &Form1::risultato},
-    NamedElement{"Label1", &Form1::Label1},
-    NamedElement{"Picture5", &Form1::Picture5},
-};
 
 constexpr std::array<std::string_view, 7> kWeekdayHeaders{"L", "M", "M", "G", "V", "S", "D"};
 
@@ -40,6 +24,21 @@ Form1::Form1(const Clock& clock, Desktop& desktop) : clock_(clock), desktop_(des
         DisplayElement& header = Label2[kFirstWeekdayHeader + c];
         header.caption = kWeekdayHeaders[c];
         header.backStyle = BackStyle::transparent;
+    }
+}
+
+std::string Form1::joinedYearDigits() const {
+    std::string digits;
+    for (DisplayElement Form1::*digit : kYearDigits) digits += (this->*digit).caption;
+    return digits;
+}
+
+void Form1::writeYear(int year) {
+    // Thousands first: each digit is the year divided by its place, modulo 10.
+    int place = 1000;
+    for (DisplayElement Form1::*digit : kYearDigits) {
+        (this->*digit).caption = numberToText(year / place % 10);
+        place /= 10;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CalendarFacts.h"
 #include "core/Clock.h"
 #include "core/Desktop.h"
 #include "core/DisplayElement.h"
@@ -47,6 +48,33 @@ class Form1 {
     // 0 the grid title, 1 to 37 the day cells, 38 to 44 the weekday headers.
     std::array<DisplayElement, kLabel2Count> Label2;
     DisplayElement Picture5;  // the grid container; only its visible flag is used
+
+    // --- The sets of elements, each named once. ---
+    static constexpr std::array<DisplayElement Form1::*, 4> kYearDigits{&Form1::a1, &Form1::a2,
+                                                                        &Form1::a3, &Form1::a4};
+    struct NamedElement {
+        std::string_view name;  // the name the window gives its widget
+        DisplayElement Form1::*member;
+    };
+    // Every element with a name of its own; those of Label2 are "Label2_0" to "Label2_44".
+    static constexpr std::array<NamedElement, 11> kNamedElements{{
+        {"a1", &Form1::a1},
+        {"a2", &Form1::a2},
+        {"a3", &Form1::a3},
+        {"a4", &Form1::a4},
+        {"g1", &Form1::g1},
+        {"g2", &Form1::g2},
+        {"NMese", &Form1::NMese},
+        {"meseparola", &Form1::meseparola},
+        {"risultato", &Form1::risultato},
+        {"Label1", &Form1::Label1},
+        {"Picture5", &Form1::Picture5},
+    }};
+
+    // The captions of the year digits joined, thousands first ("0005").
+    std::string joinedYearDigits() const;
+    // Writes `year`, 0 to 9999, into the year digits with leading zeros: 5 gives 0, 0, 0, 5.
+    void writeYear(int year);
 
     // --- Date state. An empty value of the original counts as 0 or "", as these start. ---
     int anno = 0;           // chosen year, 0 to 9999
@@ -114,17 +142,11 @@ class Form1 {
     void stepYearDigit(DisplayElement& digit, int step);
     void stepMonthNumber(int step, long wrapValue, std::string_view resetText);
     void stepMonthWithCarry(int direction);
-    void layOutRegularMonth();
-    void layOutReformMonth();
     long chosenDay() const;
     long yearOfDigits() const;
 
     const Clock& clock_;
     Desktop& desktop_;
 };
-
-// Days in the years 1 to year - 1, each counted by the calendar in force in it: Julian up to
-// 1581, 365 for 1582, Gregorian from 1583 on. The closed form of the year-by-year count.
-int daysInYearsBefore(int year);
 
 }  // namespace ra3

@@ -2,30 +2,37 @@
 // SPDX-License-Identifier: MIT
 // Start-up, the return to today, the spinners and the month stepping.
 
-#include <array>
-#include <cstdio>
-#include <stdexcept>
-#include <string>
+#include <string_view>
 
+#include "core/CalendarFacts.h"
 #include "core/Conversions.h"
 #include "core/Form1.h"
 
 namespace ra3 {
 namespace {
 
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
+using calendar::kFirstYear;
+using calendar::kLastYear;
 
-// Today as the ten-character text "MM-DD-YYYY": the month in characters 1-2, the day in 4-5
-// and the year in 7-10, each with leading zeros.
-std::string dateText(const CalendarDate& date) {
-    if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 ||
-        date.day < 1 || date.day > 31) {
-        throw std::out_of_range("the clock gave a date outside 1 January 1 to 31 December 9999");
-    }
-    char text[11];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
-    return text;
+// A clock outside the calendar's years gives the nearest day of the range instead, and the
+// user is told, so that the calendar opens and stays usable whatever the system date.
+struct RangeEnd {
+    CalendarDate day;
+    std::string_view text;
+};
+constexpr std::string_view kSystemDateTitle = "Data di sistema";
+constexpr RangeEnd kBeforeFirstDay{
+    {kFirstYear, 1, 1},
+    "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il giorno più vicino: 1 gennaio 1."};
+constexpr RangeEnd kAfterLastDay{{kLastYear, 12, 31},
+                                 "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il "
+                                 "giorno più vicino: 31 dicembre 9999."};
+
+// nullptr for a date within the years 1 to 9999.
+constexpr const RangeEnd* rangeEndNearest(const CalendarDate& date) {
+    if (date.year < kFirstYear) return &kBeforeFirstDay;
+    if (date.year > kLastYear) return &kAfterLastDay;
+    return nullptr;
 }
 
 struct MonthStep {
@@ -38,29 +45,22 @@ struct MonthStep {
 constexpr MonthStep kNextMonth{+1, 13, "1", kLastYear + 1, kFirstYear};
 constexpr MonthStep kPreviousMonth{-1, 0, "12", kFirstYear - 1, kLastYear};
 
-// The year as four characters with leading zeros ("0001", "0999", "2008").
-std::string fourDigitYear(int year) {
-    const std::string digits = numberToText(year);
-    std::string text(digits.size() < 4 ? 4 - digits.size() : 0, '0');
-    text += digits;
-    return text;
-}
-
 }  // namespace
 
 // --- Start-up and return to today ---
 
 void Form1::goToToday() {
-    const std::string today = dateText(clock_.today());  // read once
-    a1.caption = today.substr(6, 1);
-    a2.caption = today.substr(7, 1);
-    a3.caption = today.substr(8, 1);
-    a4.caption = today.substr(9, 1);
-    NMese.caption = numberToText(lenientNumber(today.substr(0, 2)));
+    const CalendarDate clockDate = clock_.today();  // read once
+    const RangeEnd* const rangeEnd = rangeEndNearest(clockDate);
+    const CalendarDate today = rangeEnd ? rangeEnd->day : clockDate;
+    writeYear(today.year);
+    NMese.caption = numberToText(today.month);
     MeseAParola_();
-    g1.caption = today.substr(3, 1);
-    g2.caption = today.substr(4, 1);
+    // A day from 1 to 9 keeps its leading zero in g1.
+    g1.caption = numberToText(today.day / 10);
+    g2.caption = numberToText(today.day % 10);
     CalendarioMese_();
+    if (rangeEnd) desktop_.showInfoBox(kSystemDateTitle, rangeEnd->text);
 }
 
 void Form1::Form_Load() { goToToday(); }
@@ -132,11 +132,7 @@ void Form1::stepMonthWithCarry(int direction) {
         // anno is the year of the digits, as the refresh that ended the last event left it.
         anno += row.step;
         if (anno == row.yearWrap) anno = row.yearReset;
-        const std::string year = fourDigitYear(anno);
-        a1.caption = year.substr(0, 1);
-        a2.caption = year.substr(1, 1);
-        a3.caption = year.substr(2, 1);
-        a4.caption = year.substr(3, 1);
+        writeYear(anno);
     }
     MeseAParola_();
     CalendarioMese_();

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/CalendarFacts.h"
 #include "core/Conversions.h"
 #include "core/Form1.h"
+#include "view/MonthGrid.h"
 
 namespace ra3 {
 namespace {
@@ -18,32 +20,34 @@ constexpr std::array<std::string_view, 12> kMonthWords{
     "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
     "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
 
-constexpr int kReformYear = 1582;
-constexpr int kReformMonth = 10;
-constexpr int kDaysDropped = 10;  // 5 to 14 October 1582
-constexpr int kLastReformCell = 21;
+using calendar::kReformMonth;
+using calendar::kReformYear;
 
-// Days in month 1 to 12; 0 for anything else, which numbers no day.
-constexpr int monthLength(int month, int daysInYear) {
-    constexpr std::array<int, 13> kLength{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && daysInYear == 366 ? 29 : kLength[static_cast<std::size_t>(month)];
-}
+static_assert(grid::kFirstCell == Form1::kFirstDayCell && grid::kLastCell == Form1::kLastDayCell);
 
-void showEmpty(DisplayElement& cell) {
-    cell.caption.clear();
-    cell.backStyle = BackStyle::transparent;
-    cell.foreColour = SystemColour::buttonText;
-}
+// An empty cell and a day look alike but for the caption: transparent, in button text. The
+// chosen day is opaque, in its back colour highlight, with its number in 3-D highlight.
+struct CellLook {
+    BackStyle backStyle;
+    SystemColour foreColour;
+};
+constexpr CellLook kPlainCell{BackStyle::transparent, SystemColour::buttonText};
+constexpr CellLook kChosenDayCell{BackStyle::opaque, SystemColour::highlight3D};
 
-void showDay(DisplayElement& cell) {
-    cell.backStyle = BackStyle::transparent;
-    cell.foreColour = SystemColour::buttonText;
-}
-
-void showChosenDay(DisplayElement& cell) {
-    cell.backStyle = BackStyle::opaque;
-    cell.foreColour = SystemColour::highlight3D;
+// Every day cell, each with the day that `dayInCell` gives it, and the chosen day marked. All
+// three properties of every cell are written, so nothing of an earlier month stays.
+template <class DayInCell>
+void writeDayCells(std::array<DisplayElement, Form1::kLabel2Count>& label2, DayInCell dayInCell,
+                   long chosen) {
+    for (int c = grid::kFirstCell; c <= grid::kLastCell; ++c) {
+        DisplayElement& cell = label2[static_cast<std::size_t>(c)];
+        const int day = dayInCell(c);
+        const bool empty = day == grid::kNoDay;
+        const CellLook& look = !empty && day == chosen ? kChosenDayCell : kPlainCell;
+        cell.caption = empty ? std::string() : numberToText(day);
+        cell.backStyle = look.backStyle;
+        cell.foreColour = look.foreColour;
+    }
 }
 
 std::string toUpperAscii(std::string text) {
@@ -55,9 +59,7 @@ std::string toUpperAscii(std::string text) {
 
 }  // namespace
 
-long Form1::yearOfDigits() const {
-    return lenientNumber(a1.caption + a2.caption + a3.caption + a4.caption);
-}
+long Form1::yearOfDigits() const { return lenientNumber(joinedYearDigits()); }
 
 long Form1::chosenDay() const { return lenientNumber(g1.caption + g2.caption); }
 
@@ -84,54 +86,23 @@ void Form1::CalendarioMese_() {
     numeroMese = static_cast<int>(lenientNumber(NMese.caption));
     anno = static_cast<int>(yearOfDigits());
     Picture5.visible = anno != 0;
-    if (anno == kReformYear && numeroMese == kReformMonth) {
-        layOutReformMonth();
-    } else {
-        layOutRegularMonth();
-    }
-    giorno = static_cast<int>(chosenDay());
-    CalcoloGiornoDellaSettimana_();
-}
-
-void Form1::layOutRegularMonth() {
-    // The weekday of the 1st gives the start cell: Monday cell 1 ... Sunday (0) cell 7. A
-    // rejected 1st (year 0) leaves totaleGiorni as it was; the grid is hidden then.
-    giorno = 1;
-    CalcoloGiornoDellaSettimana_();
-    const int startCell = totaleGiorni % 7 == 0 ? 7 : totaleGiorni % 7;  // [1, 7]
-    const int length = monthLength(numeroMese, giorniAnno);              // [0, 31]
     const long chosen = chosenDay();
-    int dayCell = startCell;
-    for (int c = kFirstDayCell; c <= kLastDayCell; ++c) {
-        DisplayElement& cell = Label2[static_cast<std::size_t>(c)];
-        if (c != dayCell || giorno > length) {
-            showEmpty(cell);
-        } else {
-            cell.caption = numberToText(giorno);
-            chosen == giorno ? showChosenDay(cell) : showDay(cell);
-        }
-        if (c == dayCell) {
-            ++giorno;
-            ++dayCell;
-        }
+    if (anno == kReformYear && numeroMese == kReformMonth) {
+        writeDayCells(Label2, grid::dayInReformCell, chosen);
+    } else {
+        // The weekday of the 1st gives its cell. A rejected 1st (year 0) leaves totaleGiorni as
+        // it was, and the hidden grid is numbered from that.
+        giorno = 1;
+        CalcoloGiornoDellaSettimana_();
+        const int first = grid::firstCell(totaleGiorni);
+        const int length = calendar::monthLength(numeroMese, giorniAnno);  // [0, 31]
+        writeDayCells(
+            Label2,
+            [first, length](int cell) { return grid::dayInRegularCell(cell, first, length); },
+            chosen);
     }
-}
-
-void Form1::layOutReformMonth() {
-    // Monday 1 to Thursday 4, then Friday 15 to 31 in cells 5 to 21.
-    giorno = static_cast<int>(chosenDay());
-    for (int c = kFirstDayCell; c <= kLastDayCell; ++c) {
-        DisplayElement& cell = Label2[static_cast<std::size_t>(c)];
-        if (c > kLastReformCell) {
-            showEmpty(cell);
-        } else {
-            cell.caption = numberToText(c <= 4 ? c : c + kDaysDropped);
-            showDay(cell);
-        }
-    }
-    if (giorno >= 1 && giorno <= 4) showChosenDay(Label2[static_cast<std::size_t>(giorno)]);
-    if (giorno > 14 && giorno <= 31)
-        showChosenDay(Label2[static_cast<std::size_t>(giorno - kDaysDropped)]);
+    giorno = static_cast<int>(chosen);
+    CalcoloGiornoDellaSettimana_();
 }
 
 }  // namespace ra3

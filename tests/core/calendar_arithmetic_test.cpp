@@ -6,23 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Form1.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
+#include "tests/support/FormTest.h"
 #include "tests/support/IcuOracle.h"
-#include "tests/support/TestDoubles.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
 
 using test::ExpectedResult;
-using test::FixedClock;
-using test::RecordingDesktop;
+using test::joined;
+using test::monthLengthReason;
 using test::resultShows;
+using namespace test::texts;
 
-class Calendar : public ::testing::Test {
+class Calendar : public test::FormTest {
   protected:
     void judge(int year, int month, int day) {
         form.anno = year;
@@ -30,10 +33,6 @@ class Calendar : public ::testing::Test {
         form.giorno = day;
         form.CalcoloGiornoDellaSettimana_();
     }
-
-    FixedClock clock{{2008, 3, 5}};
-    RecordingDesktop desktop;
-    Form1 form{clock, desktop};
 };
 
 // ---------------------------------------------------------------------------------------
@@ -42,84 +41,76 @@ class Calendar : public ::testing::Test {
 struct Example {
     std::string name;
     int year, month, day;
-    std::string headline;
+    std::string_view headline;
     Colour colour;
     std::string notes;
 };
 
-const std::string kReform =
-    "Giorno abolito dalla riforma giuliana. Si  passa   direttamente  dal  giorno 4/10/1582  al "
-    "giorno   15/10/1582";
-const std::string kYearZero =
-    "L'anno zero nel calendario non esiste.\nSi passa  dall' 1 A.C   all' 1 D.C.";
-
 std::vector<Example> examples() {
     std::vector<Example> rows{
         // Accepted: the weekday in blue, the notes ending in a line feed.
-        {"Jan1Year1", 1, 1, 1, "Sabato", kBlue, "Calendario Giuliano\n"},
-        {"Feb29Year4", 4, 2, 29, "Venerdì", kBlue, "Calendario Giuliano\nAnno bisestile\n"},
-        {"Feb29Of1500", 1500, 2, 29, "Sabato", kBlue, "Calendario Giuliano\nAnno bisestile\n"},
-        {"Sep30Of1582", 1582, 9, 30, "Domenica", kBlue, "Calendario Giuliano\n"},
-        {"Oct1Of1582", 1582, 10, 1, "Lunedì", kBlue, "Calendario Giuliano\n"},
-        {"Oct4Of1582", 1582, 10, 4, "Giovedì", kBlue, "Calendario Giuliano\n"},
-        {"Oct15Of1582", 1582, 10, 15, "Venerdì", kBlue, "Calendario Gregoriano\n"},
-        {"Dec31Of1582", 1582, 12, 31, "Venerdì", kBlue, "Calendario Gregoriano\n"},
-        {"Jan1Of1583", 1583, 1, 1, "Sabato", kBlue, "Calendario Gregoriano\n"},
-        {"Jan1Of1600", 1600, 1, 1, "Sabato", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Feb29Of1600", 1600, 2, 29, "Martedì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Feb29Of2000", 2000, 2, 29, "Martedì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Jan1Of2008", 2008, 1, 1, "Martedì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Feb28Of2008", 2008, 2, 28, "Giovedì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Feb29Of2008", 2008, 2, 29, "Venerdì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Mar1Of2008", 2008, 3, 1, "Sabato", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Mar5Of2008", 2008, 3, 5, "Mercoledì", kBlue, "Calendario Gregoriano\nAnno bisestile\n"},
-        {"Dec31Of9999", 9999, 12, 31, "Venerdì", kBlue, "Calendario Gregoriano\n"},
+        {"Jan1Year1", 1, 1, 1, kSabato, kBlue, joined({kJulianNote})},
+        {"Feb29Year4", 4, 2, 29, kVenerdi, kBlue, joined({kJulianNote, kLeapYearNote})},
+        {"Feb29Of1500", 1500, 2, 29, kSabato, kBlue, joined({kJulianNote, kLeapYearNote})},
+        {"Sep30Of1582", 1582, 9, 30, kDomenica, kBlue, joined({kJulianNote})},
+        {"Oct1Of1582", 1582, 10, 1, kLunedi, kBlue, joined({kJulianNote})},
+        {"Oct4Of1582", 1582, 10, 4, kGiovedi, kBlue, joined({kJulianNote})},
+        {"Oct15Of1582", 1582, 10, 15, kVenerdi, kBlue, joined({kGregorianNote})},
+        {"Dec31Of1582", 1582, 12, 31, kVenerdi, kBlue, joined({kGregorianNote})},
+        {"Jan1Of1583", 1583, 1, 1, kSabato, kBlue, joined({kGregorianNote})},
+        {"Jan1Of1600", 1600, 1, 1, kSabato, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Feb29Of1600", 1600, 2, 29, kMartedi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Feb29Of2000", 2000, 2, 29, kMartedi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Jan1Of2008", 2008, 1, 1, kMartedi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Feb28Of2008", 2008, 2, 28, kGiovedi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Feb29Of2008", 2008, 2, 29, kVenerdi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Mar1Of2008", 2008, 3, 1, kSabato, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Mar5Of2008", 2008, 3, 5, kMercoledi, kBlue, joined({kGregorianNote, kLeapYearNote})},
+        {"Dec31Of9999", 9999, 12, 31, kVenerdi, kBlue, joined({kGregorianNote})},
 
         // Year 0 comes first, whatever the day and month: no notes.
-        {"Year0Jan1", 0, 1, 1, "Anno inesistente", kRed, kYearZero},
-        {"Year0Day0", 0, 10, 0, "Anno inesistente", kRed, kYearZero},
-        {"Year0Day39", 0, 12, 39, "Anno inesistente", kRed, kYearZero},
-        {"Year0Feb29", 0, 2, 29, "Anno inesistente", kRed, kYearZero},
-        {"Year0Oct10", 0, 10, 10, "Anno inesistente", kRed, kYearZero},
+        {"Year0Jan1", 0, 1, 1, kNoYearHeadline, kRed, joined({kNoYearText})},
+        {"Year0Day0", 0, 10, 0, kNoYearHeadline, kRed, joined({kNoYearText})},
+        {"Year0Day39", 0, 12, 39, kNoYearHeadline, kRed, joined({kNoYearText})},
+        {"Year0Feb29", 0, 2, 29, kNoYearHeadline, kRed, joined({kNoYearText})},
+        {"Year0Oct10", 0, 10, 10, kNoYearHeadline, kRed, joined({kNoYearText})},
 
         // Day 0: the notes, then the reason on its own line.
-        {"Jan0Year1", 1, 1, 0, "Giorno inesistente", kRed,
-         "Calendario Giuliano\nIl giorno zero non esiste"},
-        {"Mar0Of2008", 2008, 3, 0, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nAnno bisestile\nIl giorno zero non esiste"},
-        {"Oct0Of1582", 1582, 10, 0, "Giorno inesistente", kRed,
-         "Calendario Giuliano\nIl giorno zero non esiste"},
+        {"Jan0Year1", 1, 1, 0, kNoDayHeadline, kRed, joined({kJulianNote, kDayZeroReason})},
+        {"Mar0Of2008", 2008, 3, 0, kNoDayHeadline, kRed,
+         joined({kGregorianNote, kLeapYearNote, kDayZeroReason})},
+        {"Oct0Of1582", 1582, 10, 0, kNoDayHeadline, kRed, joined({kJulianNote, kDayZeroReason})},
 
         // Past the end of the month.
-        {"Jan35Of1999", 1999, 1, 35, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 31 giorni"},
-        {"Apr31Of2008", 2008, 4, 31, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 30 giorni"},
-        {"Sep31Of1582", 1582, 9, 31, "Giorno inesistente", kRed,
-         "Calendario Giuliano\nIl mese corrente è di 30 giorni"},
-        {"Oct32Of1582", 1582, 10, 32, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 31 giorni"},
-        {"Oct39Of1582", 1582, 10, 39, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 31 giorni"},
-        {"Nov31Of1582", 1582, 11, 31, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 30 giorni"},
-        {"Feb30Year4", 4, 2, 30, "Giorno inesistente", kRed,
-         "Calendario Giuliano\nAnno bisestile\nIl mese corrente è di 29 giorni"},
-        {"Feb29Of1582", 1582, 2, 29, "Giorno inesistente", kRed,
-         "Calendario Giuliano\nIl mese corrente è di 28 giorni"},
-        {"Feb29Of1700", 1700, 2, 29, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 28 giorni"},
-        {"Feb29Of1900", 1900, 2, 29, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 28 giorni"},
-        {"Feb30Of2000", 2000, 2, 30, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 29 giorni"},
-        {"Dec39Of9999", 9999, 12, 39, "Giorno inesistente", kRed,
-         "Calendario Gregoriano\nIl mese corrente è di 31 giorni"},
+        {"Jan35Of1999", 1999, 1, 35, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(31)})},
+        {"Apr31Of2008", 2008, 4, 31, kNoDayHeadline, kRed,
+         joined({kGregorianNote, kLeapYearNote, monthLengthReason(30)})},
+        {"Sep31Of1582", 1582, 9, 31, kNoDayHeadline, kRed,
+         joined({kJulianNote, monthLengthReason(30)})},
+        {"Oct32Of1582", 1582, 10, 32, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(31)})},
+        {"Oct39Of1582", 1582, 10, 39, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(31)})},
+        {"Nov31Of1582", 1582, 11, 31, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(30)})},
+        {"Feb30Year4", 4, 2, 30, kNoDayHeadline, kRed,
+         joined({kJulianNote, kLeapYearNote, monthLengthReason(29)})},
+        {"Feb29Of1582", 1582, 2, 29, kNoDayHeadline, kRed,
+         joined({kJulianNote, monthLengthReason(28)})},
+        {"Feb29Of1700", 1700, 2, 29, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(28)})},
+        {"Feb29Of1900", 1900, 2, 29, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(28)})},
+        {"Feb30Of2000", 2000, 2, 30, kNoDayHeadline, kRed,
+         joined({kGregorianNote, kLeapYearNote, monthLengthReason(29)})},
+        {"Dec39Of9999", 9999, 12, 39, kNoDayHeadline, kRed,
+         joined({kGregorianNote, monthLengthReason(31)})},
     };
     // The ten days dropped in October 1582: the reform text alone.
     for (int day = 5; day <= 14; ++day) {
-        rows.push_back({"Oct" + std::to_string(day) + "Of1582", 1582, 10, day, "Giorno inesistente",
-                        kRed, kReform});
+        rows.push_back({"Oct" + std::to_string(day) + "Of1582", 1582, 10, day, kNoDayHeadline, kRed,
+                        joined({kReformText})});
     }
     return rows;
 }
@@ -127,7 +118,7 @@ std::vector<Example> examples() {
 class WorkedExample : public Calendar, public ::testing::WithParamInterface<Example> {
   protected:
     ExpectedResult expected() const {
-        return {GetParam().headline, GetParam().colour, GetParam().notes};
+        return {std::string(GetParam().headline), GetParam().colour, GetParam().notes};
     }
 };
 
@@ -237,9 +228,8 @@ TEST_P(ChosenYear, IsClassifiedAfterTheCall) {
     EXPECT_EQ(form.annoEsaminato, c.year);
     EXPECT_EQ(form.giorniAnno, c.giorniAnno);
     EXPECT_EQ(form.correzione, c.correzione);
-    EXPECT_EQ(form.notaBisestile, c.giorniAnno == 366 ? "Anno bisestile\n" : "");
-    EXPECT_EQ(form.notaCalendario,
-              c.correzione == 5 ? "Calendario Giuliano\n" : "Calendario Gregoriano\n");
+    EXPECT_EQ(form.notaBisestile, c.giorniAnno == 366 ? kLeapYearNote : "");
+    EXPECT_EQ(form.notaCalendario, c.correzione == 5 ? kJulianNote : kGregorianNote);
 }
 
 // clang-format off
@@ -333,7 +323,7 @@ TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
                                   {1583, 577825}, {2008, 733053}, {9999, 3651706}};
     for (const YearsBefore& c : counts) {
         SCOPED_TRACE("year " + std::to_string(c.year));
-        EXPECT_EQ(daysInYearsBefore(c.year), c.days);
+        EXPECT_EQ(calendar::daysInYearsBefore(c.year), c.days);
     }
 }
 
@@ -350,13 +340,13 @@ TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
         SCOPED_TRACE("chosen day " + std::to_string(date.day) + "/" + std::to_string(date.month));
         form.numeroMese = date.month;
         form.giorno = date.day;
-        EXPECT_EQ(daysInYearsBefore(0), 0);
+        EXPECT_EQ(calendar::daysInYearsBefore(0), 0);
         int sum = 0;
         int wrong = 0;
         for (int year = 1; year <= 9999; ++year) {
-            if (daysInYearsBefore(year) != sum && ++wrong <= 5) {
-                ADD_FAILURE() << "year " << year << ": closed form " << daysInYearsBefore(year)
-                              << ", year by year " << sum;
+            if (calendar::daysInYearsBefore(year) != sum && ++wrong <= 5) {
+                ADD_FAILURE() << "year " << year << ": closed form "
+                              << calendar::daysInYearsBefore(year) << ", year by year " << sum;
             }
             form.annoEsaminato = year;
             form.TipoAnno_();

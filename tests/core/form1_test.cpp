@@ -1,31 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The window model as it is created, before the load event, and the lookup of elements by
-// the names the window gives its widgets.
+// The window model as it is created, before the load event, the lookup of elements by the
+// names the window gives its widgets, and the writing of the year into its four digits.
 
 #include "core/Form1.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
-#include "tests/support/TestDoubles.h"
+#include "tests/support/FormTest.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
 
 using test::colourName;
-using test::FixedClock;
-using test::RecordingDesktop;
 
-class NewForm : public ::testing::Test {
-  protected:
-    FixedClock clock{{2008, 3, 5}};
-    RecordingDesktop desktop;
-    Form1 form{clock, desktop};
-};
+class NewForm : public test::FormTest {};
 
 struct StartValue {
     std::string name;
@@ -49,10 +47,10 @@ std::vector<StartValue> startValues() {
         values.push_back({"Label2_" + std::to_string(cell), "00", true, BackStyle::opaque,
                           Colour{SystemColour::buttonText}});
     }
-    const char* headers[] = {"L", "M", "M", "G", "V", "S", "D"};
-    for (int column = 0; column < 7; ++column) {
-        values.push_back({"Label2_" + std::to_string(38 + column), headers[column], true,
-                          BackStyle::transparent, std::nullopt});
+    for (std::size_t column = 0; column < test::kWeekdayHeaders.size(); ++column) {
+        values.push_back({"Label2_" + std::to_string(38 + column),
+                          std::string(test::kWeekdayHeaders[column]), true, BackStyle::transparent,
+                          std::nullopt});
     }
     return values;
 }
@@ -144,6 +142,56 @@ TEST_F(NewForm, AnElementFoundByNameIsTheOneTheLogicWrites) {
     EXPECT_EQ(form.Label2[17].caption, "17");
     EXPECT_EQ(form.Label2[16].caption, "00");
 }
+
+// The table of named elements holds each of the names above once, and nothing else.
+TEST_F(NewForm, EveryNamedElementIsFoundUnderItsOwnName) {
+    std::vector<std::string_view> names;
+    for (const Form1::NamedElement& named : Form1::kNamedElements) {
+        SCOPED_TRACE(std::string(named.name));
+        EXPECT_EQ(form.element(named.name), &(form.*named.member));
+        names.push_back(named.name);
+    }
+    EXPECT_THAT(names,
+                ::testing::UnorderedElementsAre("a1", "a2", "a3", "a4", "g1", "g2", "NMese",
+                                                "meseparola", "risultato", "Label1", "Picture5"));
+}
+
+struct YearCase {
+    const char* name;
+    int year;
+    const char* a1;
+    const char* a2;
+    const char* a3;
+    const char* a4;
+};
+
+class WriteYear : public test::FormTest, public ::testing::WithParamInterface<YearCase> {};
+
+TEST_P(WriteYear, PutsOneDigitIntoEachYearElementThousandsFirst) {
+    const YearCase& c = GetParam();
+    const test::FormSnapshot before(form);
+    form.writeYear(c.year);
+    EXPECT_EQ(form.a1.caption, c.a1);
+    EXPECT_EQ(form.a2.caption, c.a2);
+    EXPECT_EQ(form.a3.caption, c.a3);
+    EXPECT_EQ(form.a4.caption, c.a4);
+    EXPECT_EQ(form.joinedYearDigits(), std::string(c.a1) + c.a2 + c.a3 + c.a4);
+    EXPECT_THAT(test::FormSnapshot(form).differencesFrom(before),
+                ::testing::IsSubsetOf({"a1.caption", "a2.caption", "a3.caption", "a4.caption"}));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Years, WriteYear,
+    ::testing::Values(YearCase{"Year0", 0, "0", "0", "0", "0"},
+                      YearCase{"Year1", 1, "0", "0", "0", "1"},
+                      YearCase{"Year10", 10, "0", "0", "1", "0"},
+                      YearCase{"Year999", 999, "0", "9", "9", "9"},
+                      YearCase{"Year1582", 1582, "1", "5", "8", "2"},
+                      YearCase{"Year2008", 2008, "2", "0", "0", "8"},
+                      YearCase{"Year9999", 9999, "9", "9", "9", "9"}),
+    test::ByCaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace ra3

@@ -9,9 +9,12 @@
 #include "core/Conversions.h"
 #include "core/Form1.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
+
+using test::monthWord;
 
 class ConversionsInUse : public test::FormTest {
   protected:
@@ -21,10 +24,10 @@ class ConversionsInUse : public test::FormTest {
 TEST_F(ConversionsInUse, MonthWordReadsTheNumberStrictly) {
     form.NMese.caption = " 4 ";  // blanks aside, a number
     form.MeseAParola_();
-    EXPECT_EQ(form.meseparola.caption, "aprile");
+    EXPECT_EQ(form.meseparola.caption, monthWord(4));
     form.NMese.caption = "1.5";  // a number, but no month's
     form.MeseAParola_();
-    EXPECT_EQ(form.meseparola.caption, "aprile");
+    EXPECT_EQ(form.meseparola.caption, monthWord(4));
     EXPECT_EQ(form.Label2[0].caption, " APRILE 2008");
     form.NMese.caption = "";
     EXPECT_THROW(form.MeseAParola_(), StrictConversionError);
@@ -54,7 +57,7 @@ TEST_F(ConversionsInUse, MonthSteppingReadsTheMonthLenientlyThenTestsTheWrapStri
     form.NMese.caption = "5x";
     form.Command8_Click();
     EXPECT_EQ(form.NMese.caption, "6");
-    EXPECT_EQ(form.meseparola.caption, "giugno");
+    EXPECT_EQ(form.meseparola.caption, monthWord(6));
 }
 
 TEST_F(ConversionsInUse, YearDigitsRefreshTheTitleButNotTheMonthWord) {

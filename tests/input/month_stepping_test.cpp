@@ -11,15 +11,16 @@
 #include "tests/support/FormChecks.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/IcuOracle.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
 
+using test::Date;
 using test::FormSnapshot;
-
-struct Date {
-    int year, month, day;
-};
+using test::joined;
+using test::monthLengthReason;
+using namespace test::texts;
 
 struct StepCase {
     const char* name;
@@ -40,6 +41,7 @@ class MonthStep : public test::FormTest, public ::testing::WithParamInterface<St
         form.NMese.visible = monthShownAsNumber;
         form.meseparola.visible = !monthShownAsNumber;
         const FormSnapshot before(form);
+        const std::string yearBefore = form.joinedYearDigits();
 
         (form.*c.handler)();
 
@@ -48,10 +50,7 @@ class MonthStep : public test::FormTest, public ::testing::WithParamInterface<St
         const FormSnapshot after(form);
         EXPECT_EQ(after.element("g1"), before.element("g1"));
         EXPECT_EQ(after.element("g2"), before.element("g2"));
-        const bool yearChanged =
-            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption !=
-            before.element("a1").caption + before.element("a2").caption +
-                before.element("a3").caption + before.element("a4").caption;
+        const bool yearChanged = form.joinedYearDigits() != yearBefore;
         EXPECT_EQ(yearChanged, c.carry);
         EXPECT_EQ(form.NMese.visible, monthShownAsNumber);
         EXPECT_EQ(form.meseparola.visible, !monthShownAsNumber);
@@ -106,10 +105,9 @@ TEST_F(MonthSteps, Day31ThroughFebruary) {
     test::showDate(form, 2008, 1, 31);
     form.Command8_Click();
     EXPECT_EQ(test::dateCaptions(form), "2008/2/31");
-    EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
+    EXPECT_EQ(form.risultato.caption, kNoDayHeadline);
     EXPECT_EQ(test::colourName(form.risultato.foreColour), "red");
-    EXPECT_EQ(form.Label1.caption,
-              "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 29 giorni");
+    EXPECT_EQ(form.Label1.caption, joined({kGregorianNote, kLeapYearNote, monthLengthReason(29)}));
     test::ExpectedGrid february;  // Friday 1 to Friday 29
     for (int day = 1; day <= 29; ++day)
         february.captions.at(static_cast<std::size_t>(4 + day)) = std::to_string(day);
@@ -117,9 +115,9 @@ TEST_F(MonthSteps, Day31ThroughFebruary) {
 
     form.Command8_Click();
     EXPECT_EQ(test::dateCaptions(form), "2008/3/31");
-    EXPECT_EQ(form.risultato.caption, "Lunedì");
+    EXPECT_EQ(form.risultato.caption, kLunedi);
     EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
-    EXPECT_EQ(form.Label1.caption, "Calendario Gregoriano\nAnno bisestile\n");
+    EXPECT_EQ(form.Label1.caption, joined({kGregorianNote, kLeapYearNote}));
     test::ExpectedGrid march;  // Saturday 1 to Monday 31
     for (int day = 1; day <= 31; ++day)
         march.captions.at(static_cast<std::size_t>(5 + day)) = std::to_string(day);

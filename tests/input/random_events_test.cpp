@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -21,6 +20,8 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "tests/support/Date.h"
+#include "tests/support/Environment.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/IcuOracle.h"
 #include "tests/support/TestDoubles.h"
@@ -81,9 +82,7 @@ constexpr std::array<EventInfo, kEventKinds> kEvents{{
     {"Command1_Click (today)", &Form1::Command1_Click},
 }};
 
-struct Date {
-    int year = 1, month = 1, day = 1;
-};
+using test::Date;
 
 // What the date captions and the month display should hold.
 struct Model {
@@ -159,16 +158,17 @@ constexpr std::array<const char*, kWatchedCount> kWatchedNames{
 using WatchedValues = std::array<std::string, kWatchedCount>;
 
 WatchedValues watch(const Form1& form) {
-    return {form.a1.caption,
-            form.a2.caption,
-            form.a3.caption,
-            form.a4.caption,
-            form.g1.caption,
-            form.g2.caption,
-            form.NMese.caption,
-            form.meseparola.caption,
-            form.NMese.visible ? "1" : "0",
-            form.meseparola.visible ? "1" : "0"};
+    WatchedValues values;
+    for (std::size_t i = 0; i < Form1::kYearDigits.size(); ++i) {
+        values[kA1 + i] = (form.*Form1::kYearDigits[i]).caption;
+    }
+    values[kG1] = form.g1.caption;
+    values[kG2] = form.g2.caption;
+    values[kNMese] = form.NMese.caption;
+    values[kWord] = form.meseparola.caption;
+    values[kNumberFlag] = form.NMese.visible ? "1" : "0";
+    values[kWordFlag] = form.meseparola.visible ? "1" : "0";
+    return values;
 }
 
 using Allowed = std::array<bool, kWatchedCount>;
@@ -203,18 +203,6 @@ Allowed allowedChanges(Event event, bool carry) {
         case kEventKinds: break;
     }
     return allowed;
-}
-
-std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') return fallback;
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (*end != '\0') {
-        ADD_FAILURE() << name << "=" << text << " is not a whole number; using " << fallback;
-        return fallback;
-    }
-    return value;
 }
 
 class RandomClicks {
@@ -296,8 +284,6 @@ class RandomClicks {
         }
     }
 
-    CalendarDate toCalendarDate(const Date& date) { return {date.year, date.month, date.day}; }
-
     void startEpisode() {
         clock_ = std::make_unique<test::FixedClock>(CalendarDate{2008, 3, 5});
         form_ = std::make_unique<Form1>(*clock_, desktop_);
@@ -305,7 +291,7 @@ class RandomClicks {
         std::ostringstream description;
         if (below(5) == 0) {
             const Date today = below(4) == 0 ? edgeToday() : anyValidDate();
-            clock_->set(toCalendarDate(today));
+            clock_->set(test::toCalendarDate(today));
             form.Form_Load();
             model_ = {today, false};
             description << "Form_Load on "
@@ -334,9 +320,9 @@ class RandomClicks {
         while ((event == kNext || event == kPrevious) && !form.Picture5.visible) {
             event = static_cast<Event>(below(kEventKinds));
         }
-        CalendarDate today = toCalendarDate(model_.date);
+        CalendarDate today = test::toCalendarDate(model_.date);
         if (event == kToday) {
-            today = toCalendarDate(below(5) == 0 ? edgeToday() : anyValidDate());
+            today = test::toCalendarDate(below(5) == 0 ? edgeToday() : anyValidDate());
             clock_->set(today);
         }
         log_.push_back({index, event, model_, today});
@@ -381,13 +367,16 @@ class RandomClicks {
         const Date& d = model_.date;
 
         // Invariants of the captions, whatever the date.
-        for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
-            EXPECT_TRUE(digit->caption.size() == 1 && digit->caption[0] >= '0' &&
-                        digit->caption[0] <= '9')
-                << "digit caption \"" << digit->caption << "\"";
+        const auto isDigit = [](const std::string& caption, char largest) {
+            return caption.size() == 1 && caption[0] >= '0' && caption[0] <= largest;
+        };
+        for (DisplayElement Form1::*digit : Form1::kYearDigits) {
+            EXPECT_TRUE(isDigit((form.*digit).caption, '9'))
+                << "year digit caption \"" << (form.*digit).caption << "\"";
         }
-        EXPECT_TRUE(form.g1.caption.size() == 1 && form.g1.caption[0] >= '0' &&
-                    form.g1.caption[0] <= '3')
+        EXPECT_TRUE(isDigit(form.g2.caption, '9'))
+            << "day units caption \"" << form.g2.caption << "\"";
+        EXPECT_TRUE(isDigit(form.g1.caption, '3'))
             << "day tens caption \"" << form.g1.caption << "\"";
         const std::string& month = form.NMese.caption;
         const bool monthIsDecimal =
@@ -399,8 +388,7 @@ class RandomClicks {
         }
         EXPECT_NE(form.NMese.visible, form.meseparola.visible)
             << "exactly one month display is visible";
-        const std::string yearDigits =
-            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption;
+        const std::string yearDigits = form.joinedYearDigits();
         EXPECT_EQ(form.Picture5.visible, yearDigits != "0000") << "year digits " << yearDigits;
 
         // The captions hold the date the clicks lead to.
@@ -452,8 +440,8 @@ class RandomClicks {
 };
 
 TEST(RandomEvents, EveryClickKeepsTheWindowRight) {
-    const std::uint64_t seed = environmentNumber("RA3_SEED", kDefaultSeed);
-    const std::uint64_t events = environmentNumber("RA3_RANDOM_EVENTS", kDefaultEvents);
+    const std::uint64_t seed = test::seedFromEnvironment(kDefaultSeed);
+    const std::uint64_t events = test::environmentNumber("RA3_RANDOM_EVENTS", kDefaultEvents);
     std::cout << "random clicks: " << events << " with seed " << seed << std::endl;
     RandomClicks(seed).run(events);
 }

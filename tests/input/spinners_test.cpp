@@ -12,17 +12,19 @@
 #include "tests/support/FormChecks.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/IcuOracle.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
 
+using test::Date;
 using test::FormSnapshot;
+using test::joined;
+using test::monthLengthReason;
+using test::monthWord;
+using namespace test::texts;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-
-struct Date {
-    int year, month, day;
-};
 
 enum class Refresh { day, month, year };
 
@@ -171,12 +173,12 @@ TEST_F(MonthDisplay, HiddenWordFollowsTheMonthSpinners) {
     form.meseparola_Click();
     form.Command2_Click();
     EXPECT_EQ(form.NMese.caption, "1");
-    EXPECT_EQ(form.meseparola.caption, "gennaio");
+    EXPECT_EQ(form.meseparola.caption, monthWord(1));
     EXPECT_EQ(form.Label2[0].caption, " GENNAIO 2008");
     form.Command3_Click();
     form.Command3_Click();
     EXPECT_EQ(form.NMese.caption, "11");
-    EXPECT_EQ(form.meseparola.caption, "novembre");
+    EXPECT_EQ(form.meseparola.caption, monthWord(11));
     EXPECT_EQ(form.Label2[0].caption, " NOVEMBRE 2008");
     EXPECT_TRUE(form.NMese.visible);
     EXPECT_FALSE(form.meseparola.visible);
@@ -186,12 +188,11 @@ TEST_F(MonthDisplay, HiddenWordFollowsTheMonthSpinners) {
 TEST_F(MonthDisplay, DayTensSpinnerRejudgesTheDay) {
     test::showDate(form, 2008, 3, 5);
     form.Command5_Click();
-    EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
+    EXPECT_EQ(form.risultato.caption, kNoDayHeadline);
     EXPECT_EQ(test::colourName(form.risultato.foreColour), "red");
-    EXPECT_EQ(form.Label1.caption,
-              "Calendario Gregoriano\nAnno bisestile\nIl mese corrente è di 31 giorni");
+    EXPECT_EQ(form.Label1.caption, joined({kGregorianNote, kLeapYearNote, monthLengthReason(31)}));
     form.Command7_Click();
-    EXPECT_EQ(form.risultato.caption, "Mercoledì");
+    EXPECT_EQ(form.risultato.caption, kMercoledi);
     EXPECT_EQ(test::colourName(form.risultato.foreColour), "blue");
 }
 
@@ -199,9 +200,8 @@ TEST_F(MonthDisplay, BothDayDigitsAtZeroGiveDayZero) {
     test::showDate(form, 2008, 3, 1);
     form.Command4_Click();
     EXPECT_EQ(test::dateCaptions(form), "2008/3/00");
-    EXPECT_EQ(form.risultato.caption, "Giorno inesistente");
-    EXPECT_EQ(form.Label1.caption,
-              "Calendario Gregoriano\nAnno bisestile\nIl giorno zero non esiste");
+    EXPECT_EQ(form.risultato.caption, kNoDayHeadline);
+    EXPECT_EQ(form.Label1.caption, joined({kGregorianNote, kLeapYearNote, kDayZeroReason}));
     EXPECT_EQ(test::opaqueDayCells(form), 0);
 }
 
@@ -210,12 +210,12 @@ TEST_F(MonthDisplay, YearZeroFromTheSpinnersHidesTheGridAndNamesTheYear) {
     form.a4sotto_Click();
     EXPECT_EQ(test::dateCaptions(form), "0000/4/10");
     EXPECT_FALSE(form.Picture5.visible);
-    EXPECT_EQ(form.risultato.caption, "Anno inesistente");
+    EXPECT_EQ(form.risultato.caption, kNoYearHeadline);
     EXPECT_EQ(form.Label2[0].caption, " APRILE 0");
     form.a1sopra_Click();
     EXPECT_TRUE(form.Picture5.visible);
     EXPECT_EQ(form.Label2[0].caption, " APRILE 1000");
-    EXPECT_EQ(form.risultato.caption, "Mercoledì");
+    EXPECT_EQ(form.risultato.caption, kMercoledi);
 }
 
 }  // namespace

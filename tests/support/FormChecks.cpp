@@ -14,12 +14,15 @@ void PrintTo(const DisplayElement& element, std::ostream* out) { *out << test::d
 namespace ra3::test {
 namespace {
 
+constexpr std::size_t kFirstOfLabel2 = Form1::kNamedElements.size();
+
 std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
-    std::array<std::string, FormSnapshot::kElementCount> names{
-        "a1",    "a2",         "a3",        "a4",     "g1",      "g2",
-        "NMese", "meseparola", "risultato", "Label1", "Picture5"};
+    std::array<std::string, FormSnapshot::kElementCount> names;
+    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
+        names.at(i) = std::string(Form1::kNamedElements.at(i).name);
+    }
     for (int i = 0; i < Form1::kLabel2Count; ++i) {
-        names.at(static_cast<std::size_t>(11 + i)) = "Label2_" + std::to_string(i);
+        names.at(kFirstOfLabel2 + static_cast<std::size_t>(i)) = "Label2_" + std::to_string(i);
     }
     return names;
 }
@@ -75,13 +78,16 @@ std::string describe(const DisplayElement& element) {
 }
 
 FormSnapshot::FormSnapshot(const Form1& form)
-    : elements_{form.a1,    form.a2,         form.a3,        form.a4,     form.g1,      form.g2,
-                form.NMese, form.meseparola, form.risultato, form.Label1, form.Picture5},
-      numbers_{form.anno,       form.numeroMese, form.giorno,      form.annoEsaminato,
+    : numbers_{form.anno,       form.numeroMese, form.giorno,      form.annoEsaminato,
                form.giorniAnno, form.correzione, form.totaleGiorni},
       notaBisestile_(form.notaBisestile),
       notaCalendario_(form.notaCalendario) {
-    for (std::size_t i = 0; i < form.Label2.size(); ++i) elements_.at(11 + i) = form.Label2.at(i);
+    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
+        elements_.at(i) = form.*Form1::kNamedElements.at(i).member;
+    }
+    for (std::size_t i = 0; i < form.Label2.size(); ++i) {
+        elements_.at(kFirstOfLabel2 + i) = form.Label2.at(i);
+    }
 }
 
 std::span<const std::string> FormSnapshot::elementNames() { return names(); }
@@ -122,11 +128,7 @@ std::string fourDigits(int year) {
 }  // namespace
 
 void writeDateCaptions(Form1& form, int year, int month, int day) {
-    const std::string digits = fourDigits(year);
-    form.a1.caption = digits.substr(0, 1);
-    form.a2.caption = digits.substr(1, 1);
-    form.a3.caption = digits.substr(2, 1);
-    form.a4.caption = digits.substr(3, 1);
+    form.writeYear(year);
     form.NMese.caption = std::to_string(month);
     form.g1.caption = std::to_string(day / 10);
     form.g2.caption = std::to_string(day % 10);
@@ -139,14 +141,16 @@ void showDate(Form1& form, int year, int month, int day) {
 }
 
 std::string dateCaptions(const Form1& form) {
-    return form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption + "/" +
-           form.NMese.caption + "/" + form.g1.caption + form.g2.caption;
+    return form.joinedYearDigits() + "/" + form.NMese.caption + "/" + form.g1.caption +
+           form.g2.caption;
 }
 
 std::string dateCaptions(int year, int month, int day) {
     return fourDigits(year) + "/" + std::to_string(month) + "/" + std::to_string(day / 10) +
            std::to_string(day % 10);
 }
+
+std::string dateCaptions(const Date& date) { return dateCaptions(date.year, date.month, date.day); }
 
 ::testing::AssertionResult gridShows(const Form1& form, const ExpectedGrid& expected) {
     const auto cellLooksWrong = [&](int c, std::string* message) {

@@ -16,6 +16,7 @@
 
 #include "core/DisplayElement.h"
 #include "core/Form1.h"
+#include "tests/support/Date.h"
 #include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
@@ -33,11 +34,11 @@ std::string printable(std::string_view text);  // line feeds shown as \n
 // Every display element and every date-state variable of a form, copied.
 class FormSnapshot {
   public:
-    static constexpr std::size_t kElementCount = 11 + Form1::kLabel2Count;
+    static constexpr std::size_t kElementCount = Form1::kNamedElements.size() + Form1::kLabel2Count;
 
     explicit FormSnapshot(const Form1& form);
 
-    // "a1" ... "Picture5", then "Label2_0" to "Label2_44".
+    // The names of Form1::kNamedElements, then "Label2_0" to "Label2_44".
     static std::span<const std::string> elementNames();
     const DisplayElement& element(std::string_view name) const;
 
@@ -64,6 +65,7 @@ void showDate(Form1& form, int year, int month, int day);
 std::string dateCaptions(const Form1& form);
 // The same for the captions that writeDateCaptions writes.
 std::string dateCaptions(int year, int month, int day);
+std::string dateCaptions(const Date& date);
 
 // The caption of every day cell, its back style and fore colour: only the marked cell is
 // opaque in 3-D highlight, every other one transparent in button text.

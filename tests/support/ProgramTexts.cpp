@@ -6,6 +6,16 @@
 
 namespace ra3::test {
 
+std::string monthLengthReason(int length) {
+    return "Il mese corrente è di " + std::to_string(length) + " giorni";
+}
+
+std::string joined(std::initializer_list<std::string_view> texts) {
+    std::string text;
+    for (std::string_view part : texts) text += part;
+    return text;
+}
+
 std::string_view monthWord(int month) {
     if (month < 1 || month > 12) throw std::out_of_range("no month word");
     return kMonthWords[static_cast<std::size_t>(month - 1)];
@@ -29,9 +39,7 @@ ExpectedResult expectedResult(const DayJudgement& judgement) {
             return {std::string(kNoYearHeadline), kRed, std::string(kNoYearText)};
         case Verdict::dayZero: return {noDay, kRed, notes + std::string(kDayZeroReason)};
         case Verdict::beyondMonthLength:
-            return {noDay, kRed,
-                    notes + "Il mese corrente è di " + std::to_string(judgement.monthLength) +
-                        " giorni"};
+            return {noDay, kRed, notes + monthLengthReason(judgement.monthLength)};
         case Verdict::droppedAtChangeOver: return {noDay, kRed, std::string(kReformText)};
     }
     throw std::logic_error("unknown verdict");

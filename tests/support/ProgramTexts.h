@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,22 @@
 
 namespace ra3::test {
 
+// The texts alone, for `using namespace test::texts` in the tables of a test.
+inline namespace texts {
+
+inline constexpr std::string_view kDomenica = "Domenica";
+inline constexpr std::string_view kLunedi = "Lunedì";
+inline constexpr std::string_view kMartedi = "Martedì";
+inline constexpr std::string_view kMercoledi = "Mercoledì";
+inline constexpr std::string_view kGiovedi = "Giovedì";
+inline constexpr std::string_view kVenerdi = "Venerdì";
+inline constexpr std::string_view kSabato = "Sabato";
+// By weekday number, 0 Sunday to 6 Saturday.
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
-    "Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"};
+    kDomenica, kLunedi, kMartedi, kMercoledi, kGiovedi, kVenerdi, kSabato};
+
+// The captions of the weekday headers Label2(38) to Label2(44), Monday first.
+inline constexpr std::array<std::string_view, 7> kWeekdayHeaders{"L", "M", "M", "G", "V", "S", "D"};
 
 inline constexpr std::array<std::string_view, 12> kMonthWords{
     "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
@@ -31,6 +46,22 @@ inline constexpr std::string_view kDayZeroReason = "Il giorno zero non esiste";
 inline constexpr std::string_view kReformText =
     "Giorno abolito dalla riforma giuliana. Si  passa   direttamente  dal  giorno 4/10/1582  al "
     "giorno   15/10/1582";
+
+// The box that tells the user the system date lies outside the calendar's years.
+inline constexpr std::string_view kSystemDateTitle = "Data di sistema";
+inline constexpr std::string_view kBeforeFirstDayText =
+    "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il giorno più vicino: 1 gennaio 1.";
+inline constexpr std::string_view kAfterLastDayText =
+    "La data di sistema è fuori dagli anni 1–9999.\nSi mostra il giorno più vicino: 31 dicembre "
+    "9999.";
+
+}  // namespace texts
+
+// "Il mese corrente è di 31 giorni"
+std::string monthLengthReason(int length);
+
+// The texts joined in order: joined({kGregorianNote, kLeapYearNote}).
+std::string joined(std::initializer_list<std::string_view> texts);
 
 // month 1 to 12
 std::string_view monthWord(int month);

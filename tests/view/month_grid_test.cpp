@@ -12,8 +12,9 @@
 #include "core/Form1.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
+#include "tests/support/FormTest.h"
 #include "tests/support/IcuOracle.h"
-#include "tests/support/TestDoubles.h"
+#include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
 namespace {
@@ -22,17 +23,13 @@ using test::ExpectedGrid;
 using test::FormSnapshot;
 using test::gridShows;
 
-class MonthGrid : public ::testing::Test {
+class MonthGrid : public test::FormTest {
   protected:
     // The refresh alone, as every handler ends.
     void refresh(int year, int month, int day) {
         test::writeDateCaptions(form, year, month, day);
         form.CalendarioMese_();
     }
-
-    test::FixedClock clock{{2008, 3, 5}};
-    test::RecordingDesktop desktop;
-    Form1 form{clock, desktop};
 };
 
 // Days 1 to length from firstCell on, every other cell empty.
@@ -142,10 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Months, Grid, ::testing::ValuesIn(gridCases()), test::B
 // clang-format on
 
 TEST_F(MonthGrid, JoinsTheDigitsIntoYearAndDay) {
-    form.a1.caption = "0";
-    form.a2.caption = "0";
-    form.a3.caption = "0";
-    form.a4.caption = "5";
+    form.writeYear(5);  // 0, 0, 0, 5
     form.NMese.caption = "7";
     form.g1.caption = "3";
     form.g2.caption = "9";
@@ -163,9 +157,8 @@ TEST_F(MonthGrid, YearZeroHidesTheGridContainer) {
         ASSERT_TRUE(form.Picture5.visible);
         test::showDate(form, 0, month, 5);
         EXPECT_FALSE(form.Picture5.visible);
-        EXPECT_EQ(form.risultato.caption, "Anno inesistente");
-        EXPECT_EQ(form.Label1.caption,
-                  "L'anno zero nel calendario non esiste.\nSi passa  dall' 1 A.C   all' 1 D.C.");
+        EXPECT_EQ(form.risultato.caption, test::kNoYearHeadline);
+        EXPECT_EQ(form.Label1.caption, test::kNoYearText);
     }
     EXPECT_EQ(form.Label2[Form1::kGridTitle].caption, " DICEMBRE 0");
 }
@@ -173,14 +166,14 @@ TEST_F(MonthGrid, YearZeroHidesTheGridContainer) {
 TEST_F(MonthGrid, YearZeroOfOctoberHidesTheGridToo) {
     test::showDate(form, 0, 10, 10);
     EXPECT_FALSE(form.Picture5.visible);
-    EXPECT_EQ(form.risultato.caption, "Anno inesistente");
+    EXPECT_EQ(form.risultato.caption, test::kNoYearHeadline);
 }
 
 // Year 0 accepts no 1st of the month: the hidden cells are numbered from the weekday left by
 // the last accepted date, here Wednesday 5 March 2008.
 TEST_F(MonthGrid, HiddenGridOfYearZeroStartsFromTheLastWeekday) {
     test::showDate(form, 2008, 3, 5);
-    ASSERT_EQ(form.risultato.caption, "Mercoledì");
+    ASSERT_EQ(form.risultato.caption, test::kMercoledi);
     test::showDate(form, 0, 3, 5);
     EXPECT_FALSE(form.Picture5.visible);
     EXPECT_TRUE(gridShows(form, regularGrid(3, 31, 7)));
