@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/Environment.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/qt/Palette.h"
 
@@ -18,14 +19,7 @@ namespace {
 constexpr int kDefaultClicks = 10000;
 
 int clicksToRun() {
-    const char* value = std::getenv("RA3_WINDOW_CLICKS");
-    return value ? std::atoi(value) : kDefaultClicks;
-}
-
-std::uint32_t seedToUse() {
-    const char* value = std::getenv("RA3_SEED");
-    return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-                 : std::random_device{}();
+    return static_cast<int>(environmentNumber("RA3_WINDOW_CLICKS", kDefaultClicks));
 }
 
 bool isDigitCaption(const std::string& caption, char last) {
@@ -96,7 +90,7 @@ class RandomWindowClicks : public WindowTest {
 };
 
 TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
-    const std::uint32_t seed = seedToUse();
+    const auto seed = static_cast<std::uint32_t>(seedFromEnvironment(std::random_device{}()));
     std::mt19937 random(seed);
     std::deque<std::string> recent;  // the last clicks, to show how a failure came about
     const int clicks = clicksToRun();
