@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -94,6 +95,7 @@ TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
     std::mt19937 random(seed);
     std::deque<std::string> recent;  // the last clicks, to show how a failure came about
     const int clicks = clicksToRun();
+    std::cout << "random window clicks: " << clicks << " with RA3_SEED=" << seed << std::endl;
     for (int n = 0; n < clicks; ++n) {
         const std::vector<QWidget*> widgets = clickable();
         ASSERT_FALSE(widgets.empty());
