@@ -16,6 +16,7 @@
 #include "ui/qt/Containers.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/WindowHints.h"
 
 namespace ra3 {
 namespace {
@@ -89,6 +90,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    fixWindowHints(*this, Minimise::allowed);
     setFont(qFont(design::kDefaultFont));
 
     client_ = new QWidget(this);
