@@ -114,6 +114,7 @@ struct Label {
     Colour back;                   // seen while the element is opaque
     std::string_view description;  // for screen readers, which read the caption as its name
     Form1::Handler click = nullptr;
+    std::string_view accessibleName = {};  // read in place of the caption when it is not empty
 };
 
 // The labels with a name of their own.
@@ -122,8 +123,8 @@ inline constexpr std::array kNamedLabels{
     Label{"risultato", {&Form1::risultato}, "Picture4", {0, 0, 4455, 615}, kArial24, Alignment::centred, SystemColour::highlightText, "Giorno della settimana"},
     Label{"g1", {&Form1::g1}, "Picture2", {0, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Decine del giorno"},
     Label{"g2", {&Form1::g2}, "Picture2", {360, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Unità del giorno"},
-    Label{"NMese", {&Form1::NMese}, "Picture3", {0, 0, 1815, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Mese in numero", &Form1::NMese_Click},
-    Label{"meseparola", {&Form1::meseparola}, "Picture3", {0, 0, 1815, 495}, kArial18, Alignment::centred, SystemColour::highlightText, "Mese in parole", &Form1::meseparola_Click},
+    Label{"NMese", {&Form1::NMese}, "Picture3", {0, 0, 1815, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Mese in numero", &Form1::NMese_Click, "Mostra il mese in parole"},
+    Label{"meseparola", {&Form1::meseparola}, "Picture3", {0, 0, 1815, 495}, kArial18, Alignment::centred, SystemColour::highlightText, "Mese in parole", &Form1::meseparola_Click, "Mostra il mese in numero"},
     Label{"a1", {&Form1::a1}, "Picture1", {0, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Migliaia dell'anno"},
     Label{"a2", {&Form1::a2}, "Picture1", {360, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Centinaia dell'anno"},
     Label{"a3", {&Form1::a3}, "Picture1", {720, 0, 375, 495}, kSansSerif18, Alignment::centred, SystemColour::highlightText, "Decine dell'anno"},
@@ -157,8 +158,13 @@ constexpr Twips label2Box(int index) {
 static_assert(label2Box(37).left == 720 && label2Box(37).top == 3480);  // row 6, Tuesday
 static_assert(label2Box(44).left + kCellWidth == 4215);                 // inside Picture5
 
+// What the weekday headers "L" to "D" read as, Monday first.
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
-    "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"};
+    "lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"};
+
+// The day cells' description: what a cell is, and for the chosen one that it is chosen.
+inline constexpr std::string_view kDayCellDescription = "Giorno del mese";
+inline constexpr std::string_view kChosenDayDescription = "Giorno scelto";
 
 // The widgets' names of the array, "Label2_0" to "Label2_44", made once at compile time.
 inline constexpr auto kLabel2Names = [] {
@@ -181,19 +187,19 @@ constexpr std::string_view label2Name(int index) {
 static_assert(label2Name(0) == "Label2_0" && label2Name(44) == "Label2_44");
 
 constexpr Label label2(int index) {
-    const ElementRef element{nullptr, index};
+    Label label{label2Name(index),       {nullptr, index},   "Picture5",
+                label2Box(index),        kSansSerif18,       Alignment::centred,
+                SystemColour::highlight, kDayCellDescription};
     if (index == Form1::kGridTitle) {
-        return {label2Name(index),       element,          "Picture5",
-                kGridTitleBox,           kArial18,         Alignment::left,
-                SystemColour::highlight, "Titolo del mese"};
+        label.font = kArial18;
+        label.alignment = Alignment::left;
+        label.description = "Titolo del mese";
+    } else if (index >= Form1::kFirstWeekdayHeader) {
+        label.description = "Giorno della settimana";
+        label.accessibleName =
+            kWeekdayNames[static_cast<std::size_t>(index - Form1::kFirstWeekdayHeader)];
     }
-    const std::string_view description =
-        index >= Form1::kFirstWeekdayHeader
-            ? kWeekdayNames[static_cast<std::size_t>(index - Form1::kFirstWeekdayHeader)]
-            : std::string_view{"Giorno del mese"};
-    return {label2Name(index),       element,      "Picture5",
-            label2Box(index),        kSansSerif18, Alignment::centred,
-            SystemColour::highlight, description};
+    return label;
 }
 
 // Every label of the window: the named ones, then Label2(0) to Label2(44).

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// What the window offers beyond the mouse: names for screen readers, the keyboard's focus
-// order, and captions that stay whole at any scale factor of the screen.
+// What the window offers beyond the mouse: the keyboard's focus order, and captions that stay
+// whole at any scale factor of the screen.
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QShortcut>
 
@@ -11,56 +10,6 @@
 
 namespace ra3::test {
 namespace {
-
-class Accessibility : public WindowTest {
-  protected:
-    QString accessible(const char* name, QAccessible::Text what) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(name));
-        EXPECT_NE(face, nullptr) << name;
-        return face ? face->text(what) : QString();
-    }
-};
-
-TEST_F(Accessibility, ButtonsHaveItalianNames) {
-    const std::pair<const char*, const char*> names[] = {
-        {"a4sopra", "Aumenta le unità dell'anno"},
-        {"a1sotto", "Diminuisci le migliaia dell'anno"},
-        {"Command7", "Aumenta le decine del giorno"},
-        {"Command4", "Diminuisci le unità del giorno"},
-        {"Command2", "Aumenta il mese"},
-        {"Command3", "Diminuisci il mese"},
-        {"Command8", "Mese successivo"},
-        {"Command9", "Mese precedente"},
-        {"Command1", "Ritorna al giorno corrente"}};
-    for (const auto& [button, name] : names) {
-        EXPECT_EQ(accessible(button, QAccessible::Name), QString::fromUtf8(name)) << button;
-    }
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
-    }
-}
-
-TEST_F(Accessibility, DateResultNotesAndTitleAreReadAsTextWithADescription) {
-    struct Read {
-        const char* element;
-        const char* name;  // what a screen reader reads: the caption
-        const char* description;
-    };
-    for (const Read& read :
-         {Read{"risultato", "Mercoledì", "Giorno della settimana"},
-          Read{"Label1", "Calendario Gregoriano\nAnno bisestile\n", "Note sulla data"},
-          Read{"Label2_0", " MARZO 2008", "Titolo del mese"},
-          Read{"meseparola", "marzo", "Mese in parole"}, Read{"g2", "5", "Unità del giorno"},
-          Read{"a1", "2", "Migliaia dell'anno"}, Read{"Label2_10", "5", "Giorno del mese"},
-          Read{"Label2_38", "L", "Lunedì"}}) {
-        SCOPED_TRACE(read.element);
-        EXPECT_EQ(accessible(read.element, QAccessible::Name), QString::fromUtf8(read.name));
-        EXPECT_EQ(accessible(read.element, QAccessible::Description),
-                  QString::fromUtf8(read.description));
-    }
-    click("a4sopra");
-    EXPECT_EQ(accessible("risultato", QAccessible::Name), QString::fromUtf8("Giovedì"));
-}
 
 class Keyboard : public WindowTest {};
 

@@ -358,7 +358,7 @@ TEST_F(WindowFrame, NotesWrapAtBlanksAndAreCutAtTheLabelsLowerEdge) {
 
 TEST_F(WindowFrame, FrameCaptionStandsInItsTopBorder) {
     QWidget* frame = widget("Frame1");
-    EXPECT_EQ(frame->accessibleName(), "Note:");
+    EXPECT_EQ(frame->accessibleName(), "Note");
     const QImage image = frame->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     const int borderRow = frame->fontMetrics().height() / 2;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
 // A label that reports a click, as the month display does: a press and a release of the left
-// button inside it.
+// button inside it. Screen readers meet it as what it is to them: a text, a column header, or,
+// when its click does something, a button that they can press.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace ra3 {
@@ -14,11 +16,17 @@ class ClickableLabel : public QLabel {
   public:
     using QLabel::QLabel;
 
+    QAccessible::Role accessibleRole() const { return role_; }
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+
   signals:
     void clicked();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QAccessible::Role role_ = QAccessible::StaticText;
 };
 
 }  // namespace ra3

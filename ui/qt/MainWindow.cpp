@@ -11,14 +11,26 @@
 #include <cmath>
 #include <map>
 
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
+#include "ui/qt/Containers.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/WindowHints.h"
 
 namespace ra3 {
 namespace {
 
 using design::pixels;
+
+// Whether a label shows less than its whole caption: the lines wrapped at blanks go below its
+// lower edge, or a word is wider than the label.
+bool isCut(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
+    const QRect needed = label.fontMetrics().boundingRect(room, flags, label.text());
+    return needed.height() > room.height() || needed.width() > room.width();
+}
 
 QRect pixelRect(const design::Twips& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
@@ -52,51 +64,6 @@ class CaptionButton : public QPushButton {
     }
 };
 
-// A container box: a border, its back colour, and an inner area that clips its elements.
-class ContainerBox : public QFrame {
-  public:
-    ContainerBox(QWidget* parent, design::Border border) : QFrame(parent) {
-        if (border == design::Border::flat) {
-            setFrameStyle(QFrame::Box | QFrame::Plain);
-            setLineWidth(1);
-        } else {
-            setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            setLineWidth(2);
-        }
-        setAutoFillBackground(true);
-    }
-};
-
-// A frame: an etched box whose top border runs through the middle of its caption, as "Note:"
-// stands in the border of Frame1. Its elements are placed from its outer corner.
-class FrameBox : public QWidget {
-  public:
-    FrameBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
-        setAccessibleName(caption);
-        setAutoFillBackground(true);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        constexpr int kCaptionLeft = 6;
-        QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        const QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(border.adjusted(0, 0, -1, -1));
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(border.adjusted(1, 1, 0, 0));
-        const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 4,
-                            metrics.height());
-        painter.fillRect(caption, palette().color(backgroundRole()));
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(caption, Qt::AlignCenter, caption_);
-    }
-
-  private:
-    QString caption_;
-};
-
 // The inner area of Picture8, which draws the triangle and the ellipse beneath Picture5.
 class DecorationSurface : public QWidget {
   public:
@@ -116,12 +83,14 @@ class DecorationSurface : public QWidget {
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+    installAccessibleInterfaces();
     setObjectName("Form1");
     setWindowTitle(qText(design::kTitle));
     // Fixed single border: a window menu, close and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    fixWindowHints(*this, Minimise::allowed);
     setFont(qFont(design::kDefaultFont));
 
     client_ = new QWidget(this);
@@ -158,12 +127,14 @@ void MainWindow::createContainers() {
             auto* frame = new FrameBox(qText(container.caption), parent);
             frame->setObjectName(qText(container.name));
             frame->setGeometry(pixelRect(container.box));
+            frame->setAccessibleName(qText(container.accessibleName));
             setBackColour(*frame, container.back);
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {
             box = new ContainerBox(parent, container.border);
             box->setObjectName(qText(container.name));
             box->setGeometry(pixelRect(container.box));
+            box->setAccessibleName(qText(container.accessibleName));
             setBackColour(*box, container.back);
             inner = container.name == design::kDecorationSurface ? new DecorationSurface(box)
                                                                  : new QWidget(box);
@@ -186,13 +157,18 @@ void MainWindow::createLabels() {
         const Qt::Alignment horizontal =
             shown.alignment == design::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(Qt::AlignTop | horizontal);
+        // A label with a name of its own is read by it, and its caption changes silently.
+        if (!shown.accessibleName.empty()) label->setAccessibleName(qText(shown.accessibleName));
         label->setAccessibleDescription(qText(shown.description));
+        if (shown.element.label2 >= Form1::kFirstWeekdayHeader)
+            label->setAccessibleRole(QAccessible::ColumnHeader);
         setBackColour(*label, shown.back);
         if (shown.click) {
+            label->setAccessibleRole(QAccessible::PushButton);
             connect(label, &ClickableLabel::clicked, this,
                     [this, handler = shown.click] { deliver(handler); });
         }
-        views_.push_back({&shown.element.of(form_), label});
+        views_.push_back({&shown.element.of(form_), label, &shown});
     }
 }
 
@@ -254,8 +230,30 @@ void MainWindow::showForm() {
         const bool opaque = element.backStyle == BackStyle::opaque;
         view.label->setAutoFillBackground(opaque);
         setForeColour(*view.label, element.foreColour);
+        showDescription(view);
     }
     picture5_->setVisible(form_.Picture5.visible);
+}
+
+void MainWindow::showDescription(const ElementView& view) {
+    QLabel& label = *view.label;
+    const design::Label& shown = *view.designed;
+    QString description = qText(shown.description);
+    const int cell = shown.element.label2;
+    if (cell >= Form1::kFirstDayCell && cell <= Form1::kLastDayCell) {
+        // The chosen day is the one cell drawn opaque, in the highlight colour.
+        if (view.element->backStyle == BackStyle::opaque)
+            description = qText(design::kChosenDayDescription);
+    } else if (shown.click) {
+        description += ": " + label.text();  // what the month display shows now
+    } else if (shown.element.member == &Form1::Label1) {
+        // A note cut at the label's edge is there whole to hover over and to read.
+        const QString whole = isCut(label) ? label.text() : QString();
+        if (label.toolTip() != whole) label.setToolTip(whole);
+        if (!whole.isEmpty()) description = whole;
+    }
+    // Screen readers hear of each description set: set only one that changed.
+    if (label.accessibleDescription() != description) label.setAccessibleDescription(description);
 }
 
 }  // namespace ra3

@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
     struct ElementView {
         const DisplayElement* element;
         QLabel* label;
+        const design::Label* designed;
     };
 
     void createContainers();
@@ -38,6 +39,7 @@ class MainWindow : public QMainWindow {
     void placeOnScreen();
     QWidget* containerInner(std::string_view name) const;
     void deliver(Form1::Handler handler);
+    void showDescription(const ElementView& view);
 
     Form1& form_;
     QWidget* client_ = nullptr;

@@ -1,0 +1,118 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
+"""A private X desktop for end-to-end tests of the real ra3: an Xvfb server, a window manager
+if one is asked for, ra3 itself, and a tally of named checks."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+TITLE_PREFIX = "^RA3 - "
+
+
+class Checks:
+    """Named checks that print as they go; the run fails if any of them failed."""
+
+    def __init__(self):
+        self.failures = []
+        self.count = 0
+
+    def __call__(self, condition, message):
+        self.count += 1
+        print(("ok   " if condition else "FAIL ") + message, flush=True)
+        if not condition:
+            self.failures.append(message)
+        return condition
+
+    def finish(self):
+        print(f"{self.count - len(self.failures)} passed, {len(self.failures)} failed")
+        sys.exit(1 if self.failures else 0)
+
+
+def require(*tools):
+    for tool in tools:
+        if not shutil.which(tool) and not os.path.exists(tool):
+            sys.exit(f"{tool} is missing: run scripts/setup-debian")
+
+
+def run(*command, env=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
+
+
+class Desktop:
+    """Xvfb on a free display, optionally with a window manager, and ra3 started on it."""
+
+    def __init__(self, window_manager=None, extra_env=None):
+        self.server, display = self._start_xvfb()
+        self.env = dict(os.environ, DISPLAY=display, **(extra_env or {}))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.window_manager = None
+        if window_manager:
+            self.window_manager = subprocess.Popen(window_manager, env=self.env,
+                                                   stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL)
+            self._wait_for_window_manager()
+        self.program = None
+
+    @staticmethod
+    def _start_xvfb():
+        for display in range(77, 160):
+            if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
+                continue
+            server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "640x720x24", "-nolisten", "tcp"],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists(f"/tmp/.X11-unix/X{display}"):
+                    return server, f":{display}"
+                time.sleep(0.05)
+            server.kill()
+        sys.exit("no free display for Xvfb")
+
+    def _wait_for_window_manager(self, seconds=20):
+        # A window manager that runs has claimed the root window's supporting-check property.
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.window_manager.poll() is not None:
+                sys.exit(f"the window manager ended (status {self.window_manager.returncode})")
+            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True).stdout
+            if "window id" in found:
+                return
+            time.sleep(0.1)
+        sys.exit(f"the window manager did not start within {seconds} s")
+
+    def start(self, binary):
+        self.program = subprocess.Popen([binary], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE)
+        return self.wait_for_window(TITLE_PREFIX)
+
+    def wait_for_window(self, name_pattern, seconds=60, exclude=()):
+        """The id of a shown window whose title matches; exits with ra3's words if it ends."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.program and self.program.poll() is not None:
+                sys.exit(f"ra3 ended (status {self.program.returncode}):\n"
+                         + self.program.stderr.read().decode(errors="replace"))
+            owner = ["--all", "--pid", str(self.program.pid)] if self.program else []
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", *owner, "--name", name_pattern],
+                                   env=self.env, capture_output=True, text=True).stdout.split()
+            found = [window for window in found if window not in exclude]
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        sys.exit(f"no window titled {name_pattern!r} within {seconds} s")
+
+    def close(self, failed):
+        if self.program:
+            if self.program.poll() is None:
+                self.program.kill()
+            stderr = self.program.communicate()[1].decode(errors="replace")
+            if failed and stderr:
+                print("ra3 said:\n" + stderr)
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait()
+        self.server.terminate()  # lets Xvfb remove its socket and lock
+        self.server.wait()
