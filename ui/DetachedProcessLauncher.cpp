@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/DosLauncher.h"
 
@@ -52,6 +53,24 @@ std::string findLauncher(const std::string& launcher) {
         if (isExecutableFile(candidate)) return candidate;
         if (colon == std::string_view::npos) break;
         folders.remove_prefix(colon + 1);
+    }
+    return {};
+}
+
+// DOSBox and DOSBox-X stay at their C:\> prompt when the program they were given ends, unless
+// they are told to close with it.
+struct EmulatorOption {
+    std::string_view launcherName;
+    std::string_view exitWithProgram;
+};
+constexpr EmulatorOption kEmulatorOptions[] = {{"dosbox", "-exit"}, {"dosbox-x", "-exit"}};
+
+std::string_view exitOptionOf(std::string_view launcher) {
+    const std::size_t slash = launcher.rfind('/');
+    const std::string_view name =
+        slash == std::string_view::npos ? launcher : launcher.substr(slash + 1);
+    for (const EmulatorOption& emulator : kEmulatorOptions) {
+        if (emulator.launcherName == name) return emulator.exitWithProgram;
     }
     return {};
 }
@@ -126,8 +145,11 @@ void DetachedProcessLauncher::open(std::string_view file, std::string_view direc
     std::string launcher = findLauncher(launcher_);
     if (launcher.empty()) return;
 
-    char* arguments[] = {launcher.data(), program.data(), nullptr};
-    startDetached({launcher.c_str(), arguments, environ, folder.c_str(), -1, 0});
+    std::string exitOption(exitOptionOf(launcher_));
+    std::vector<char*> arguments{launcher.data(), program.data()};
+    if (!exitOption.empty()) arguments.push_back(exitOption.data());
+    arguments.push_back(nullptr);
+    startDetached({launcher.c_str(), arguments.data(), environ, folder.c_str(), -1, 0});
 }
 
 }  // namespace ra3

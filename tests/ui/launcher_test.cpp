@@ -159,6 +159,51 @@ TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {
     EXPECT_EQ(fields[1], folder.string() + "/VO2.exe");
 }
 
+// The emulators that keep their window at the DOS prompt after the program ends are told to
+// close with it; the path of the program stays one argument, and other launchers get it alone.
+struct Emulator {
+    const char* name;
+    std::vector<std::string> options;  // after the program's path
+};
+void PrintTo(const Emulator& emulator, std::ostream* out) { *out << emulator.name; }
+
+class Emulators : public DetachedLauncherTest, public ::testing::WithParamInterface<Emulator> {};
+
+TEST_P(Emulators, GetTheirOptionToCloseWithTheProgram) {
+    const Emulator& emulator = GetParam();
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    const fs::path named = bin / emulator.name;
+    fs::copy_file(launcher, named);
+    const std::string directory = programFolder("con degli spazi").string() + "/";
+    std::vector<std::string> expected{std::to_string(1 + emulator.options.size()),
+                                      directory + "VO2.exe"};
+    expected.insert(expected.end(), emulator.options.begin(), emulator.options.end());
+    expected.push_back(fs::canonical(directory).string());
+
+    DetachedProcessLauncher(named.string()).open("VO2.exe", directory);
+    EXPECT_EQ(received(), expected) << "started by its full path";
+
+    fs::remove(report);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    DetachedProcessLauncher(emulator.name).open("VO2.exe", directory);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(received(), expected) << "found on the path";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Names, Emulators,
+    ::testing::Values(Emulator{"dosbox", {"-exit"}}, Emulator{"dosbox-x", {"-exit"}},
+                      Emulator{"dosemu", {}}, Emulator{"dosbox-avvio", {}}),
+    [](const auto& row) {
+        std::string name = row.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+// clang-format on
+
 // A launcher that keeps running, as an emulator does while the DOS edition is open: it notes
 // its process id and waits until the test lets go of a lock, which it does at its end at the
 // latest.
