@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/DosLauncher.h"
+#include "ui/ProgramFolder.h"
 #include "ui/qt/QtText.h"
 
 namespace ra3 {
@@ -20,8 +21,12 @@ void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
     box.exec();
 }
 
-std::string QtDesktop::programFolder() const {
+std::optional<std::string> QtDesktop::programFolder() const {
+#ifdef _WIN32
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+#else
+    return executableFolder();
+#endif
 }
 
 void QtDesktop::openProgram(std::string_view file, std::string_view directory) {

@@ -19,7 +19,7 @@ class QtDesktop final : public Desktop {
     void setLauncher(DosLauncher* launcher) { launcher_ = launcher; }
 
     void showInfoBox(std::string_view title, std::string_view text) override;
-    std::string programFolder() const override;
+    std::optional<std::string> programFolder() const override;
     void openProgram(std::string_view file, std::string_view directory) override;
     void endProgram() override;
 
