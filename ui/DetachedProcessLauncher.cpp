@@ -149,7 +149,16 @@ void DetachedProcessLauncher::open(std::string_view file, std::string_view direc
     std::vector<char*> arguments{launcher.data(), program.data()};
     if (!exitOption.empty()) arguments.push_back(exitOption.data());
     arguments.push_back(nullptr);
-    startDetached({launcher.c_str(), arguments.data(), environ, folder.c_str(), -1, 0});
+    std::vector<char*> environment;
+    for (std::string& variable : environment_) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    startDetached({launcher.c_str(), arguments.data(), environment.data(), folder.c_str(), -1, 0});
+}
+
+std::vector<std::string> DetachedProcessLauncher::currentEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
 }
 
 }  // namespace ra3

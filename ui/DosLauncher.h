@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ra3 {
 
@@ -37,11 +38,20 @@ class ShellExecuteLauncher final : public DosLauncher {
 // of the folder's name can change what runs, and nothing of the start stays with the calendar.
 class DetachedProcessLauncher final : public DosLauncher {
   public:
-    explicit DetachedProcessLauncher(std::string launcher) : launcher_(std::move(launcher)) {}
+    // The launcher starts with `environment` ("NAME=value" each).
+    DetachedProcessLauncher(std::string launcher, std::vector<std::string> environment)
+        : launcher_(std::move(launcher)), environment_(std::move(environment)) {}
+    // The launcher starts with the environment the calendar has when it is made.
+    explicit DetachedProcessLauncher(std::string launcher)
+        : DetachedProcessLauncher(std::move(launcher), currentEnvironment()) {}
     void open(std::string_view file, std::string_view directory) override;
+
+    // The environment of the calendar's process as it is now.
+    static std::vector<std::string> currentEnvironment();
 
   private:
     std::string launcher_;
+    std::vector<std::string> environment_;
 };
 
 }  // namespace ra3

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """The real ra3 under Xvfb starts the DOS edition from the folder of its own executable: run
 from another folder that holds a VO2.exe of its own, from a folder whose name is Latin-1 and
-not UTF-8, and not at all when the folder cannot be known (no /proc and an argv[0] that names
+not UTF-8, with the environment the user gave ra3, and not at all when the folder cannot be known (no /proc and an argv[0] that names
 another folder, or a path too long to be named). A recording program stands in for the DOS
 emulator, under the name ra3 was built to start.
 
@@ -60,11 +60,11 @@ def received(report, seconds):
 class Run:
     """ra3 started from `command` in `cwd`; "Programma Dos VO2" chosen from its File menu."""
 
-    def __init__(self, xvfb, base, name, command, cwd=None, **start):
+    def __init__(self, xvfb, base, name, command, cwd=None, extra_env=None, **start):
         self.name, self.base = name, base
         self.report = os.path.join(base, f"report-{name}")
         self.env = xvfb.env(PATH=os.path.join(base, "bin") + os.pathsep + os.environ["PATH"],
-                            RA3_LAUNCH_REPORT=self.report)
+                            RA3_LAUNCH_REPORT=self.report, **(extra_env or {}))
         self.program = xsession.start(command, self.env, cwd=cwd, **start)
         self.window = xsession.wait_for_window(self.program, self.env)
 
@@ -98,7 +98,10 @@ def from_another_folder(xvfb, base):
     os.mkdir(elsewhere)
     dos_edition(os.fsencode(elsewhere))
 
-    run = Run(xvfb, base, "latin1", [os.path.join(folder, b"ra3")], cwd=elsewhere)
+    # A Wayland session is offered as well, and the X server answers: ra3 runs on X, and the
+    # launcher gets the user's environment, with nothing of that choice in it.
+    run = Run(xvfb, base, "latin1", [os.path.join(folder, b"ra3")], cwd=elsewhere,
+              extra_env={"WAYLAND_DISPLAY": "wayland-ra3-assente"})
     launch = run.choose_dos_edition(wait=10)
     if checks.check(launch is not None, "latin1: the launcher starts"):
         expected = [latin1(os.path.join(folder, b"VO2.exe"))] + EXIT_OPTIONS.get(LAUNCHER, [])
@@ -106,6 +109,11 @@ def from_another_folder(xvfb, base):
                      f"latin1: the launcher gets {expected} (got {launch['argv']})")
         checks.check(launch["cwd"] == latin1(folder),
                      f"latin1: in the executable's folder (in {launch['cwd']!r})")
+        changed = {name: (run.env.get(name), launch["env"].get(name))
+                   for name in set(run.env) | set(launch["env"])
+                   if run.env.get(name) != launch["env"].get(name)}
+        checks.check(not changed, f"latin1: the launcher gets ra3's environment as it was given"
+                     f" (changed: {changed})")
     run.still_usable_and_ends()
 
 

@@ -159,6 +159,22 @@ TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {
     EXPECT_EQ(fields[1], folder.string() + "/VO2.exe");
 }
 
+// The launcher starts with the environment it was given, which the calendar takes from the
+// user at its start, and with nothing of the calendar's own environment beside it.
+TEST_F(DetachedLauncherTest, StartsWithTheEnvironmentItWasGiven) {
+    std::ofstream(launcher) << "#!/bin/sh\n"
+                               "printf '%s|%s' \"${RA3_DALLUTENTE-assente}\" "
+                               "\"${RA3_DELCALENDARIO-assente}\" > \"$RA3_LAUNCH_REPORT.tmp\"\n"
+                               "mv \"$RA3_LAUNCH_REPORT.tmp\" \"$RA3_LAUNCH_REPORT\"\n";
+    const fs::path folder = programFolder("cartella");
+    setenv("RA3_DELCALENDARIO", "sì", 1);
+    DetachedProcessLauncher(launcher.string(),
+                            {"RA3_LAUNCH_REPORT=" + report.string(), "RA3_DALLUTENTE=sì"})
+        .open("VO2.exe", folder.string() + "/");
+    unsetenv("RA3_DELCALENDARIO");
+    EXPECT_EQ(received(), std::vector<std::string>{"sì|assente"});
+}
+
 // The emulators that keep their window at the DOS prompt after the program ends are told to
 // close with it; the path of the program stays one argument, and other launchers get it alone.
 struct Emulator {

@@ -5,8 +5,38 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <string_view>
+
+#ifdef RA3_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace ra3 {
+namespace {
+
+bool xServerAnswers() {
+#ifdef RA3_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+std::string preferredPlatform(std::span<char* const> arguments) {
+    for (const char* argument : arguments) {
+        if (argument && std::string_view(argument) == "-platform") return {};
+    }
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return {};
+    }
+    return xServerAnswers() ? "xcb" : "wayland";
+}
 
 void prepareApplication(QApplication& app) {
     // Liberation Sans has Arial's metrics; it is also the closest sans serif to the
