@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -173,11 +176,76 @@ TEST_P(InfoBoxes, StayInsideTheScreen) {
     });
 }
 
+// The menus and the boxes speak in the window's own default font: "MS Sans Serif" 8 points,
+// which is Liberation Sans at 11 pixels here, not the desktop's font.
+TEST_F(OnScreen, MenusAndBoxesUseTheWindowsDefaultFont) {
+    const QFontInfo windowFont(window.font());
+    EXPECT_EQ(windowFont.family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(windowFont.pixelSize(), 11);
+    const auto expectWindowFont = [&](const QWidget& shown, const std::string& what) {
+        const QFontInfo face(shown.font());
+        EXPECT_EQ(face.family().toStdString(), windowFont.family().toStdString()) << what;
+        EXPECT_EQ(face.pixelSize(), windowFont.pixelSize()) << what;
+    };
+    expectWindowFont(*window.menuBar(), "the menu bar");
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    EXPECT_EQ(menus.size(), 3);  // File, Calendari, ?
+    for (const QMenu* menu : menus) expectWindowFont(*menu, menu->objectName().toStdString());
+    withBox("versione", [&](QMessageBox& box) {
+        expectWindowFont(*box.findChild<QLabel*>("qt_msgbox_label"), "the box's text");
+        expectWindowFont(*box.button(QMessageBox::Ok), "the box's OK");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Boxes, InfoBoxes,
                          ::testing::Values(BoxLines{"calgul", 1}, BoxLines{"calgreg", 1},
                                            BoxLines{"versione", 5}, BoxLines{"autore", 3},
                                            BoxLines{"aiuto", 2}),
                          [](const auto& row) { return std::string(row.param.item); });
+
+// The widest month word and the widest grid title fit their labels in whatever face the
+// desktop has: at the design's size in a face with Arial's metrics, else at the largest size
+// at which they fit. RA3_EXPECT_FACE names the face a run must find, so that a run with a
+// narrower choice of fonts cannot pass on another face.
+class WidestCaptions : public ::testing::Test {
+  protected:
+    FixedClock clock{{8888, 9, 28}};
+    RecordingDesktop desktop;
+    Form1 form{clock, desktop};
+    MainWindow window{form};
+};
+
+TEST_F(WidestCaptions, FitTheirLabelsInTheFaceTheDesktopHas) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [name, caption] :
+         {std::pair{"meseparola", "settembre"}, std::pair{"Label2_0", " SETTEMBRE 8888"}}) {
+        SCOPED_TRACE(name);
+        const auto* shown = window.findChild<QLabel*>(name);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->text(), caption);
+        const QFontInfo face(shown->font());
+        if (qEnvironmentVariableIsSet("RA3_EXPECT_FACE")) {
+            EXPECT_TRUE(face.family().startsWith(qEnvironmentVariable("RA3_EXPECT_FACE")))
+                << face.family().toStdString();
+        }
+        const int room = shown->contentsRect().width();
+        EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), room)
+            << face.family().toStdString() << " at " << face.pixelSize() << " px";
+        if (face.pixelSize() < 24) {
+            // No smaller than needed: one pixel more, and one of the two would not fit.
+            QFont larger = shown->font();
+            larger.setPixelSize(face.pixelSize() + 1);
+            const QFontMetrics metrics(larger);
+            const int wider =
+                std::max(metrics.horizontalAdvance("settembre") -
+                             window.findChild<QLabel*>("meseparola")->contentsRect().width(),
+                         metrics.horizontalAdvance(" SETTEMBRE 8888") -
+                             window.findChild<QLabel*>("Label2_0")->contentsRect().width());
+            EXPECT_GT(wider, 0) << "made smaller than the captions need";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace ra3::test

@@ -10,12 +10,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/WindowSetup.h"
 
 namespace ra3 {
 namespace {
@@ -26,13 +26,7 @@ QRect pixelRect(const design::Twips& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-QFont qFont(const design::Font& font) {
-    QFont qfont(qText(font.family));
-    // Pixel sizes at 96 dpi keep the proportions of the design under any scaling.
-    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    return qfont;
-}
+QFont qFont(const design::Font& font) { return designFont(font); }
 
 // A push button whose caption wraps at blanks, as "Ritorna al giorno corrente" must.
 class CaptionButton : public QPushButton {

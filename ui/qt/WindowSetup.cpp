@@ -4,8 +4,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QStringList>
+#include <cmath>
 #include <string_view>
+
+#include "ui/Design.h"
+#include "ui/qt/QtText.h"
 
 #ifdef RA3_HAVE_XCB
 #include <xcb/xcb.h>
@@ -25,7 +31,50 @@ bool xServerAnswers() {
 #endif
 }
 
+// The faces that stand in for "MS Sans Serif" and "Arial": first those with Arial's metrics,
+// for which the window was measured, then the usual sans serif faces of the desktop.
+const QStringList kSansSerifFaces{"Liberation Sans", "Arimo",     "Nimbus Sans",
+                                  "Nimbus Sans L",   "FreeSans",  "TeX Gyre Heros",
+                                  "DejaVu Sans",     "Sans Serif"};
+
+constexpr design::Label namedLabel(std::string_view name) {
+    for (const design::Label& label : design::kNamedLabels) {
+        if (label.name == name) return label;
+    }
+    return {};
+}
+
+// The widest captions of the window and the labels that show them: the month word and the
+// grid title of September 8888. With a face of Arial's metrics both fit at the design's size.
+struct WidestCaption {
+    design::Label label;
+    std::string_view text;
+};
+constexpr WidestCaption kWidestCaptions[] = {
+    {namedLabel("meseparola"), "settembre"},
+    {design::label2(Form1::kGridTitle), " SETTEMBRE 8888"},
+};
+
+bool sameFont(const design::Font& a, const design::Font& b) {
+    return a.family == b.family && a.points == b.points && a.bold == b.bold;
+}
+
 }  // namespace
+
+QFont designFont(const design::Font& font) {
+    QFont face(qText(font.family));
+    face.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    face.setBold(font.bold);
+    for (const WidestCaption& caption : kWidestCaptions) {
+        if (!sameFont(caption.label.font, font)) continue;
+        const int room = design::pixels(caption.label.box.width);
+        while (face.pixelSize() > 1 &&
+               QFontMetrics(face).horizontalAdvance(qText(caption.text)) > room) {
+            face.setPixelSize(face.pixelSize() - 1);
+        }
+    }
+    return face;
+}
 
 std::string preferredPlatform(std::span<char* const> arguments) {
     for (const char* argument : arguments) {
@@ -39,10 +88,17 @@ std::string preferredPlatform(std::span<char* const> arguments) {
 }
 
 void prepareApplication(QApplication& app) {
-    // Liberation Sans has Arial's metrics; it is also the closest sans serif to the
-    // bitmap face "MS Sans Serif" among the free fonts.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    // Liberation Sans and its kin have Arial's metrics; they are also the closest sans serif
+    // faces to the bitmap face "MS Sans Serif" among the free fonts.
+    QFont::insertSubstitutions("MS Sans Serif", kSansSerifFaces);
+    QFont::insertSubstitutions("Arial", kSansSerifFaces);
+    // The menus and the boxes speak in the window's own default font, whatever the desktop's
+    // theme gives them.
+    const QFont windowFont = designFont(design::kDefaultFont);
+    QApplication::setFont(windowFont);
+    for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox"}) {
+        QApplication::setFont(windowFont, kind);
+    }
     QApplication::setApplicationName("ra3");
     QApplication::setDesktopFileName("org.example.ra3");
     app.setWindowIcon(QIcon(":/ra3/ra3.png"));

@@ -7,8 +7,13 @@
 #include <string>
 
 class QApplication;
+class QFont;
 
 namespace ra3 {
+
+namespace design {
+struct Font;
+}
 
 // The platform plugin to ask Qt for, or "" for Qt's own choice. The window opens at its
 // designed place, which a Wayland compositor does not let a program choose: where both an X
@@ -17,7 +22,14 @@ namespace ra3 {
 // or by -platform among `arguments`, is left alone.
 std::string preferredPlatform(std::span<char* const> arguments);
 
-// Maps the design's faces to the nearest installed ones and sets the window icon.
+// Maps the design's faces to the nearest installed ones, gives the menus and the boxes the
+// window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);
+
+// A font of the design on this desktop: its face or the nearest installed one, at its size in
+// pixels at 96 dpi, which keeps the design's proportions under any scaling. Where the face is
+// wider than Arial, the size is made smaller until the widest captions in that font fit their
+// labels.
+QFont designFont(const design::Font& font);
 
 }  // namespace ra3
