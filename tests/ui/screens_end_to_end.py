@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
 """The real ra3 under Xvfb on small and scaled screens: the window at its designed place where
-it fits, else moved up and left just enough, and all five information boxes inside the screen.
+it fits, else moved up and left just enough, and all five information boxes inside the screen;
+and at scale factors below 1, which Qt cannot paint, the window as it is at scale 1, with
+every caption drawn.
 With RA3_SCREENSHOTS set to a folder, a picture of the screen with each box open is left there.
 
 Usage: screens_end_to_end.py RA3_BINARY"""
@@ -83,6 +85,30 @@ def one_screen(size, scale, expected_place, pictures):
                 print(f"ra3 said:\n{said}")
 
 
+def window_as_shown(env_extra):
+    """The size of ra3's window and its pixels, on a 1280 x 1024 screen."""
+    with xsession.Xvfb("1280x1024") as xvfb:
+        env = xvfb.env(**env_extra)
+        program = xsession.start(BINARY, env)
+        try:
+            window = xsession.wait_for_window(program, env)
+            if window is None:
+                return None, None
+            time.sleep(0.5)
+            rect = xsession.geometry(env, window)
+            return rect[2:], xsession.pixels(env, rect)
+        finally:
+            xsession.stop(program)
+
+
+def below_one():
+    size, shown = window_as_shown({})
+    for variable in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+        scaled_size, scaled = window_as_shown({variable: "0.5"})
+        checks.check(scaled_size == size, f"{variable}=0.5: the window is {size} (is {scaled_size})")
+        checks.check(scaled == shown, f"{variable}=0.5: it shows what it shows at scale 1")
+
+
 def main():
     xsession.require("Xvfb", "xdotool", "xwininfo", "import")
     pictures = os.environ.get("RA3_SCREENSHOTS")
@@ -90,6 +116,7 @@ def main():
         os.makedirs(pictures, exist_ok=True)
     for size, scale, place in SCREENS:
         one_screen(size, scale, place, pictures)
+    below_one()
     checks.finish()
 
 

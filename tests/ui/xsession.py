@@ -108,6 +108,14 @@ def keys(env, window, *sequence, pause=0.3):
         time.sleep(pause)
 
 
+def pixels(env, rect):
+    """The RGB bytes of a rectangle (left, top, width, height) of the screen, row by row."""
+    left, top, width, height = rect
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
+                           "+repage", "rgb:-"], check=True, capture_output=True, env=env).stdout
+    return shot
+
+
 def screenshot(env, path):
     run(env, "import", "-window", "root", path)
 

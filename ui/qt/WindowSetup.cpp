@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <cmath>
 #include <string_view>
@@ -29,6 +31,31 @@ bool xServerAnswers() {
 #else
     return false;
 #endif
+}
+
+// Whether a painter honours a device pixel ratio below 1: a rectangle of 2 x 2 pixels at a
+// ratio of 0.5 must cover one pixel of the image and no more. Qt 6.4 paints it at ratio 1.
+bool painterScalesBelowOne() {
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(0.5);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, 2, 2), Qt::white);
+    painter.end();
+    return qAlpha(image.pixel(1, 1)) == 0;
+}
+
+// Factors as QT_SCALE_FACTOR ("0.5") and QT_SCREEN_SCALE_FACTORS ("0.5;2", "DP-1=0.5;HDMI-1=2")
+// give them, each one below 1 raised to 1.
+QByteArray factorsAtLeastOne(const QByteArray& factors) {
+    QList<QByteArray> specs = factors.split(';');
+    for (QByteArray& spec : specs) {
+        const qsizetype equals = spec.lastIndexOf('=');
+        bool isNumber = false;
+        const double factor = spec.mid(equals + 1).toDouble(&isNumber);
+        if (isNumber && factor > 0 && factor < 1) spec = spec.left(equals + 1) + "1";
+    }
+    return specs.join(';');
 }
 
 // The faces that stand in for "MS Sans Serif" and "Arial": first those with Arial's metrics,
@@ -85,6 +112,15 @@ std::string preferredPlatform(std::span<char* const> arguments) {
         return {};
     }
     return xServerAnswers() ? "xcb" : "wayland";
+}
+
+void raiseScaleFactorsBelowOne() {
+    if (painterScalesBelowOne()) return;
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (qEnvironmentVariableIsSet(variable)) {
+            qputenv(variable, factorsAtLeastOne(qgetenv(variable)));
+        }
+    }
 }
 
 void prepareApplication(QApplication& app) {

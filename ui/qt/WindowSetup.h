@@ -22,6 +22,12 @@ struct Font;
 // or by -platform among `arguments`, is left alone.
 std::string preferredPlatform(std::span<char* const> arguments);
 
+// Raises the scale factors below 1 that the user asks Qt for (QT_SCALE_FACTOR, and each of
+// QT_SCREEN_SCALE_FACTORS) to 1, where Qt cannot paint below 1: then every widget is painted
+// at full size into a window shrunk by the factor, and most captions fall outside their
+// labels. Call before the application is made; it changes the calendar's own environment.
+void raiseScaleFactorsBelowOne();
+
 // Maps the design's faces to the nearest installed ones, gives the menus and the boxes the
 // window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);

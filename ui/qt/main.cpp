@@ -24,6 +24,9 @@ int main(int argc, char* argv[]) {
     });
 #endif
 
+    // From here on only the calendar's own environment changes.
+    ra3::raiseScaleFactorsBelowOne();
+
     // The platform is chosen on the command line, so that nothing of the choice reaches the
     // environment that the DOS edition inherits.
     std::vector<char*> arguments(argv, argv + argc);
