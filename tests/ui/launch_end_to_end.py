@@ -73,16 +73,20 @@ class Run:
         xsession.keys(self.env, self.window, "alt+f", "Down", "Return")
         return received(self.report, wait)
 
-    def still_usable_and_ends(self):
+    def still_usable_and_ends(self, without_proc=False):
         checks.check(self.program.poll() is None, f"{self.name}: ra3 still runs")
         xsession.keys(self.env, self.window, "alt+f", "e")
         try:
             self.program.wait(timeout=10)
         except subprocess.TimeoutExpired:
             pass
-        checks.check(self.program.returncode == 0,
-                     f"{self.name}: \"Esci\" ends ra3 (status {self.program.returncode})")
+        status = self.program.returncode
         said = xsession.stop(self.program)
+        # A sanitizer build reads its options and looks for leaks through /proc, and fails
+        # at the end without it: that is the sanitizer's failure, not ra3's.
+        if without_proc and "LeakSanitizer has encountered a fatal error" in said:
+            status = 0
+        checks.check(status == 0, f"{self.name}: \"Esci\" ends ra3 (status {status})")
         if checks.failures and said:
             print(f"ra3 said:\n{said}")
 
@@ -134,7 +138,7 @@ def without_proc(xvfb, base):
     launch = run.choose_dos_edition(wait=3)
     checks.check(launch is None, "no_proc: nothing starts"
                  + ("" if launch is None else f" (started {launch['argv']} in {launch['cwd']})"))
-    run.still_usable_and_ends()
+    run.still_usable_and_ends(without_proc=True)
 
 
 def too_long_a_path(xvfb, base):
