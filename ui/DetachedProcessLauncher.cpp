@@ -1,20 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The DOS edition's start on desktops without the Windows shell: the launcher is spawned
-// directly, with an argument vector and no shell, in a session of its own, with the null
-// device as its standard streams and no other file of the calendar's open.
+// The DOS edition's start on desktops without the Windows shell. The launcher is executed
+// directly, with an argument vector and no shell, by a grandchild of the calendar: the child
+// in between only starts it and ends at once, so the launcher is handed to the system and the
+// calendar keeps no thread, no process and no other trace of it. The launcher runs in a session
+// of its own, with the null device as its standard streams and no other file of the
+// calendar's open.
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 #include "ui/DosLauncher.h"
 
@@ -23,7 +28,10 @@ extern char** environ;
 namespace ra3 {
 namespace {
 
-bool isFile(const std::string& path);
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool isExecutableFile(const std::string& path) {
     return isFile(path) && access(path.c_str(), X_OK) == 0;
@@ -49,46 +57,84 @@ std::string findLauncher(const std::string& launcher) {
     return {};
 }
 
-bool isFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+// DOSBox and DOSBox-X stay at their C:\> prompt when the program they were given ends, unless
+// they are told to close with it.
+struct EmulatorOption {
+    std::string_view launcherName;
+    std::string_view exitWithProgram;
+};
+constexpr EmulatorOption kEmulatorOptions[] = {{"dosbox", "-exit"}, {"dosbox-x", "-exit"}};
+
+std::string_view exitOptionOf(std::string_view launcher) {
+    const std::size_t slash = launcher.rfind('/');
+    const std::string_view name =
+        slash == std::string_view::npos ? launcher : launcher.substr(slash + 1);
+    for (const EmulatorOption& emulator : kEmulatorOptions) {
+        if (emulator.launcherName == name) return emulator.exitWithProgram;
+    }
+    return {};
 }
 
-// What the spawned process starts with, set up once for each start.
-class SpawnSetup {
-  public:
-    explicit SpawnSetup(const std::string& workingDirectory) {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        // Descriptors the calendar opened or inherited without close-on-exec stay behind.
-        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-        posix_spawn_file_actions_addchdir_np(&actions_, workingDirectory.c_str());
-
-        posix_spawnattr_init(&attributes_);
-        sigset_t none, all;
-        sigemptyset(&none);
-        sigfillset(&all);
-        posix_spawnattr_setsigmask(&attributes_, &none);
-        posix_spawnattr_setsigdefault(&attributes_, &all);
-        posix_spawnattr_setflags(
-            &attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    }
-    ~SpawnSetup() {
-        posix_spawn_file_actions_destroy(&actions_);
-        posix_spawnattr_destroy(&attributes_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    const posix_spawn_file_actions_t* actions() const { return &actions_; }
-    const posix_spawnattr_t* attributes() const { return &attributes_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
+// Everything the processes in between need is made before the first fork: after it, in a copy
+// of a process with many threads, only async-signal-safe calls are allowed.
+struct Start {
+    const char* launcher;
+    char* const* arguments;
+    char* const* environment;
+    const char* workingDirectory;
+    int nullDevice;       // open with close-on-exec, above the standard streams
+    int descriptorLimit;  // for closing the calendar's files where close_range is missing
 };
+
+[[noreturn]] void becomeLauncher(const Start& start) {
+    setsid();
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (dup2(start.nullDevice, stream) < 0) _exit(127);
+    }
+    if (close_range(STDERR_FILENO + 1, ~0U, 0) != 0) {
+        for (int fd = STDERR_FILENO + 1; fd < start.descriptorLimit; ++fd) close(fd);
+    }
+    if (chdir(start.workingDirectory) != 0) _exit(127);
+    execve(start.launcher, start.arguments, start.environment);
+    _exit(127);
+}
+
+// Starts the launcher in a grandchild and reaps the child in between, which ends at once.
+// Whatever fails, the calendar is left as it was.
+void startDetached(Start start) {
+    const int nullDevice = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nullDevice < 0) return;
+    // Kept clear of 0 to 2, which the launcher's own null streams take.
+    start.nullDevice = fcntl(nullDevice, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(nullDevice);
+    if (start.nullDevice < 0) return;
+    rlimit files{};
+    start.descriptorLimit = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
+                                ? static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 20))
+                                : 1 << 16;
+
+    // No handler of the calendar's may run in the processes in between.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (_Fork() == 0) becomeLauncher(start);
+        _exit(0);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    close(start.nullDevice);
+    if (child < 0) return;  // no process to spare: nothing starts
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
 
 }  // namespace
 
@@ -99,15 +145,20 @@ void DetachedProcessLauncher::open(std::string_view file, std::string_view direc
     std::string launcher = findLauncher(launcher_);
     if (launcher.empty()) return;
 
-    const SpawnSetup setup(folder);
-    char* arguments[] = {launcher.data(), program.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, launcher.c_str(), setup.actions(), setup.attributes(), arguments,
-                    environ) != 0) {
-        return;  // a launcher that cannot run, or a folder that cannot be entered
-    }
-    // Not waited for; reaped in the background so that it leaves no zombie when it ends.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::string exitOption(exitOptionOf(launcher_));
+    std::vector<char*> arguments{launcher.data(), program.data()};
+    if (!exitOption.empty()) arguments.push_back(exitOption.data());
+    arguments.push_back(nullptr);
+    std::vector<char*> environment;
+    for (std::string& variable : environment_) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    startDetached({launcher.c_str(), arguments.data(), environment.data(), folder.c_str(), -1, 0});
+}
+
+std::vector<std::string> DetachedProcessLauncher::currentEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
 }
 
 }  // namespace ra3

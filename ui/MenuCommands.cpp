@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,8 +80,12 @@ void Form1::aiuto_Click() {
 }
 
 void Form1::VO2_Click() {
+    // Only the program's own folder will do: when it cannot be known, no other folder, which
+    // may hold another VO2.exe, is tried in its place.
+    const std::optional<std::string> folder = desktop_.programFolder();
+    if (!folder) return;
     // The bare file name is looked up in the working directory: the program's own folder.
-    const std::string workingDirectory = desktop_.programFolder() + std::string(kFolderSeparator);
+    const std::string workingDirectory = *folder + std::string(kFolderSeparator);
     desktop_.openProgram(kDosEdition, workingDirectory);
 }
 

@@ -4,6 +4,7 @@
 // records what the menu commands ask of it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,16 @@ class RecordingDesktop final : public Desktop {
     void showInfoBox(std::string_view title, std::string_view text) override {
         boxes.push_back({std::string(title), std::string(text)});
     }
-    std::string programFolder() const override { return folder; }
+    std::optional<std::string> programFolder() const override {
+        return folderKnown ? std::optional(folder) : std::nullopt;
+    }
     void openProgram(std::string_view file, std::string_view directory) override {
         opened.push_back({std::string(file), std::string(directory)});
     }
     void endProgram() override { ++endRequests; }
 
     std::string folder = "/opt/ra3";
+    bool folderKnown = true;
     std::vector<InfoBox> boxes;
     std::vector<OpenedProgram> opened;
     int endRequests = 0;

@@ -3,7 +3,10 @@
 // The DOS launcher of desktops without the Windows shell: a detached process, the file's full
 // path as its one argument, the folder as its working directory, and no shell in between.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -160,6 +164,224 @@ TEST_F(DetachedLauncherTest, LauncherIsFoundOnThePath) {
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[1], folder.string() + "/VO2.exe");
 }
+
+// The launcher starts with the environment it was given, which the calendar takes from the
+// user at its start, and with nothing of the calendar's own environment beside it.
+TEST_F(DetachedLauncherTest, StartsWithTheEnvironmentItWasGiven) {
+    std::ofstream(launcher) << "#!/bin/sh\n"
+                               "printf '%s|%s' \"${RA3_DALLUTENTE-assente}\" "
+                               "\"${RA3_DELCALENDARIO-assente}\" > \"$RA3_LAUNCH_REPORT.tmp\"\n"
+                               "mv \"$RA3_LAUNCH_REPORT.tmp\" \"$RA3_LAUNCH_REPORT\"\n";
+    const fs::path folder = programFolder("cartella");
+    setenv("RA3_DELCALENDARIO", "sì", 1);
+    DetachedProcessLauncher(launcher.string(),
+                            {"RA3_LAUNCH_REPORT=" + report.string(), "RA3_DALLUTENTE=sì"})
+        .open("VO2.exe", folder.string() + "/");
+    unsetenv("RA3_DELCALENDARIO");
+    EXPECT_EQ(received(), std::vector<std::string>{"sì|assente"});
+}
+
+// The emulators that keep their window at the DOS prompt after the program ends are told to
+// close with it; the path of the program stays one argument, and other launchers get it alone.
+struct Emulator {
+    const char* name;
+    std::vector<std::string> options;  // after the program's path
+};
+void PrintTo(const Emulator& emulator, std::ostream* out) { *out << emulator.name; }
+
+class Emulators : public DetachedLauncherTest, public ::testing::WithParamInterface<Emulator> {};
+
+TEST_P(Emulators, GetTheirOptionToCloseWithTheProgram) {
+    const Emulator& emulator = GetParam();
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    const fs::path named = bin / emulator.name;
+    fs::copy_file(launcher, named);
+    const std::string directory = programFolder("con degli spazi").string() + "/";
+    std::vector<std::string> expected{std::to_string(1 + emulator.options.size()),
+                                      directory + "VO2.exe"};
+    expected.insert(expected.end(), emulator.options.begin(), emulator.options.end());
+    expected.push_back(fs::canonical(directory).string());
+
+    DetachedProcessLauncher(named.string()).open("VO2.exe", directory);
+    EXPECT_EQ(received(), expected) << "started by its full path";
+
+    fs::remove(report);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    DetachedProcessLauncher(emulator.name).open("VO2.exe", directory);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(received(), expected) << "found on the path";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Names, Emulators,
+    ::testing::Values(Emulator{"dosbox", {"-exit"}}, Emulator{"dosbox-x", {"-exit"}},
+                      Emulator{"dosemu", {}}, Emulator{"dosbox-avvio", {}}),
+    [](const auto& row) {
+        std::string name = row.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+// clang-format on
+
+// A launcher that keeps running, as an emulator does while the DOS edition is open: it notes
+// its process id and waits until the test lets go of a lock, which it does at its end at the
+// latest.
+constexpr const char* kLastingLauncher = R"sh(#!/bin/sh
+echo $$ >> "$RA3_LAUNCHER_PIDS"
+exec flock --shared "$RA3_LAUNCHER_HOLD" true
+)sh";
+
+// A field of /proc/<pid>/status, such as "Threads" or "PPid"; empty when the process is gone.
+std::string statusField(const std::string& pid, std::string_view field) {
+    std::ifstream status("/proc/" + pid + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            const std::size_t value = line.find_first_not_of(" \t", field.size() + 1);
+            return value == std::string::npos ? std::string() : line.substr(value);
+        }
+    }
+    return {};
+}
+
+// The processes whose parent is `parent`, as "pid state" pairs.
+std::vector<std::string> childrenOf(pid_t parent) {
+    std::vector<std::string> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (statusField(pid, "PPid") == std::to_string(parent)) {
+            children.push_back(pid + " " + statusField(pid, "State"));
+        }
+    }
+    return children;
+}
+
+class LastingLaunchTest : public DetachedLauncherTest {
+  protected:
+    void SetUp() override {
+        DetachedLauncherTest::SetUp();
+        std::ofstream(launcher) << kLastingLauncher;
+        pids = root / "pids";
+        setenv("RA3_LAUNCHER_PIDS", pids.c_str(), 1);
+        const fs::path hold = root / "hold";
+        setenv("RA3_LAUNCHER_HOLD", hold.c_str(), 1);
+        holdDescriptor = ::open(hold.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        ASSERT_EQ(flock(holdDescriptor, LOCK_EX), 0);
+        folder = programFolder("cartella");
+    }
+    void TearDown() override {
+        close(holdDescriptor);  // the launchers end
+        DetachedLauncherTest::TearDown();
+    }
+
+    // The launchers started so far, once `count` of them have noted themselves.
+    std::vector<std::string> startedPids(std::size_t count = 0) {
+        std::vector<std::string> started;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            started.clear();
+            std::ifstream in(pids);
+            for (std::string pid; std::getline(in, pid);) started.push_back(pid);
+            if (started.size() >= count) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return started;
+    }
+
+    void launch(int times) {
+        DetachedProcessLauncher dos(launcher.string());
+        for (int i = 0; i < times; ++i) dos.open("VO2.exe", folder.string() + "/");
+    }
+
+    fs::path pids, folder;
+    int holdDescriptor = -1;
+};
+
+// Each start leaves nothing behind in the calendar: no thread waits for the launcher and no
+// process of its own remains, not even one that has ended; the launchers belong to the system.
+TEST_F(LastingLaunchTest, LeaveNoThreadAndNoChildBehind) {
+    constexpr int kLaunches = 40;
+    const std::string threadsBefore = statusField("self", "Threads");
+    launch(kLaunches);
+    const std::vector<std::string> started = startedPids(kLaunches);
+    ASSERT_EQ(started.size(), static_cast<std::size_t>(kLaunches));
+
+    EXPECT_EQ(statusField("self", "Threads"), threadsBefore);
+    EXPECT_EQ(childrenOf(getpid()), std::vector<std::string>{});
+    int ownLaunchers = 0;
+    for (const std::string& pid : started)
+        ownLaunchers += statusField(pid, "PPid") == std::to_string(getpid());
+    EXPECT_EQ(ownLaunchers, 0) << "launchers that are still the calendar's children";
+}
+
+// With the system short of processes or memory, a start may fail: the calendar goes on.
+struct ShortSupply {
+    const char* name;
+    std::function<void()> impose;  // runs in the calendar's process before the starts
+};
+void PrintTo(const ShortSupply& supply, std::ostream* out) { *out << supply.name; }
+
+// The tasks (processes and threads) that the real user of this process runs.
+rlim_t tasksOfThisUser() {
+    rlim_t tasks = 0;
+    const std::string uid = std::to_string(getuid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string uids = statusField(pid, "Uid");
+        if (uids.substr(0, uids.find_first_of(" \t")) != uid) continue;
+        tasks += static_cast<rlim_t>(std::atol(statusField(pid, "Threads").c_str()));
+    }
+    return tasks;
+}
+
+void limit(int resource, rlim_t value) {
+    const rlimit limited{value, value};
+    if (setrlimit(resource, &limited) != 0) std::_Exit(3);
+}
+
+class LaunchesInShortSupply : public LastingLaunchTest,
+                              public ::testing::WithParamInterface<ShortSupply> {};
+
+TEST_P(LaunchesInShortSupply, NeverEndTheCalendar) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (getuid() == 0) {
+        // The limit on processes binds no superuser: the starts run as an ordinary user.
+        fs::permissions(root, fs::perms::all);
+        fs::permissions(launcher, fs::perms::all);
+        fs::permissions(folder, fs::perms::all);
+    }
+    EXPECT_EXIT(
+        {
+            GetParam().impose();
+            const std::string threadsBefore = statusField("self", "Threads");
+            launch(30);
+            const bool asItWas =
+                statusField("self", "Threads") == threadsBefore && childrenOf(getpid()).empty();
+            std::exit(asItWas ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LaunchesInShortSupply,
+    ::testing::Values(
+        // A room of one process more than the user runs now: the first start takes it.
+        ShortSupply{"processes", [] {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(4);
+            limit(RLIMIT_NPROC, tasksOfThisUser() + 1);
+        }},
+        // 64 MiB more than the calendar maps now: room for a few threads' stacks at most.
+        ShortSupply{"address_space", [] {
+            const rlim_t mapped = static_cast<rlim_t>(std::atol(statusField("self", "VmSize").c_str())) * 1024;
+            limit(RLIMIT_AS, mapped + (64 << 20));
+        }}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace ra3

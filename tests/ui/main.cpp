@@ -5,10 +5,12 @@
 
 #include <QApplication>
 
+#include "tests/ui/OffscreenScreen.h"
 #include "ui/qt/WindowSetup.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir folder;  // a screen of the size RA3_TEST_SCREEN names, where it does
+    qputenv("QT_QPA_PLATFORM", ra3::test::offscreenPlatform(folder));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ra3::prepareApplication(app);

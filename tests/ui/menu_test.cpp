@@ -209,5 +209,32 @@ TEST(RealInfoBox, IsModalWithTitleLinesAndOneOkButtonAndNoIcon) {
     EXPECT_TRUE(okWithoutIcon) << "the OK button shows an icon";
 }
 
+// The start-up's notice comes before the window is shown: it waits and then stands over it.
+TEST(RealInfoBox, AskedForBeforeTheWindowIsShownWaitsForIt) {
+    QWidget owner;
+    QtDesktop desktop;
+    desktop.setOwner(&owner);
+    bool shownEarly = false;
+    QTimer::singleShot(0, [&] { shownEarly = QApplication::activeModalWidget() != nullptr; });
+    desktop.showInfoBox("Data di sistema", "una riga");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownEarly);
+
+    owner.show();
+    QString title;
+    bool overTheOwner = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        overTheOwner = box->parentWidget() == &owner && owner.isVisible();
+        box->accept();
+    });
+    desktop.showWaitingBoxes();
+    EXPECT_EQ(title, "Data di sistema");
+    EXPECT_TRUE(overTheOwner);
+    desktop.showWaitingBoxes();  // shown once only
+}
+
 }  // namespace
 }  // namespace ra3::test

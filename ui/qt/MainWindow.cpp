@@ -6,9 +6,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <cmath>
+#include <algorithm>
 #include <map>
 
 #include "ui/qt/Accessibility.h"
@@ -17,6 +18,7 @@
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowHints.h"
+#include "ui/qt/WindowSetup.h"
 
 namespace ra3 {
 namespace {
@@ -36,13 +38,7 @@ QRect pixelRect(const design::Twips& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-QFont qFont(const design::Font& font) {
-    QFont qfont(qText(font.family));
-    // Pixel sizes at 96 dpi keep the proportions of the design under any scaling.
-    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    return qfont;
-}
+QFont qFont(const design::Font& font) { return designFont(font); }
 
 // A push button whose caption wraps at blanks, as "Ritorna al giorno corrente" must.
 class CaptionButton : public QPushButton {
@@ -210,11 +206,21 @@ void MainWindow::createMenus() {
 void MainWindow::placeOnScreen() {
     // The client area, below the menu bar, opens at its designed place: the window is not
     // centred. The size is fixed, so the window can be neither resized nor maximised.
-    const QSize size(client_->width(), client_->height() + menuBar()->sizeHint().height());
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QSize size(client_->width(), client_->height() + menuHeight);
     setFixedSize(size);
+    const QRect screenArea = screen()->geometry();
     const QPoint clientTopLeft(pixels(design::kClientLeftOnScreen),
                                pixels(design::kClientTopOnScreen));
-    setGeometry(QRect(clientTopLeft - QPoint(0, menuBar()->sizeHint().height()), size));
+    QRect placed(screenArea.topLeft() + clientTopLeft - QPoint(0, menuHeight), size);
+    // Where that would leave part of it off the screen's free area, it moves up and left just
+    // enough to fit; where it cannot fit, its top-left corner stays on the screen.
+    const QRect freeArea = screen()->availableGeometry();
+    placed.moveRight(std::min(placed.right(), freeArea.right()));
+    placed.moveBottom(std::min(placed.bottom(), freeArea.bottom()));
+    placed.moveLeft(std::max(placed.left(), freeArea.left()));
+    placed.moveTop(std::max(placed.top(), freeArea.top()));
+    setGeometry(placed);
 }
 
 void MainWindow::deliver(Form1::Handler handler) {

@@ -4,17 +4,139 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <cmath>
+#include <string_view>
+
+#include "ui/Design.h"
+#include "ui/qt/QtText.h"
+
+#ifdef RA3_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "ui/BuildSettings.h"
 
 namespace ra3 {
+namespace {
+
+bool xServerAnswers() {
+#ifdef RA3_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+#else
+    return false;
+#endif
+}
+
+// Whether a painter honours a device pixel ratio below 1: a rectangle of 2 x 2 pixels at a
+// ratio of 0.5 must cover one pixel of the image and no more. Qt 6.4 paints it at ratio 1.
+bool painterScalesBelowOne() {
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(0.5);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, 2, 2), Qt::white);
+    painter.end();
+    return qAlpha(image.pixel(1, 1)) == 0;
+}
+
+// Factors as QT_SCALE_FACTOR ("0.5") and QT_SCREEN_SCALE_FACTORS ("0.5;2", "DP-1=0.5;HDMI-1=2")
+// give them, each one below 1 raised to 1.
+QByteArray factorsAtLeastOne(const QByteArray& factors) {
+    QList<QByteArray> specs = factors.split(';');
+    for (QByteArray& spec : specs) {
+        const qsizetype equals = spec.lastIndexOf('=');
+        bool isNumber = false;
+        const double factor = spec.mid(equals + 1).toDouble(&isNumber);
+        if (isNumber && factor > 0 && factor < 1) spec = spec.left(equals + 1) + "1";
+    }
+    return specs.join(';');
+}
+
+// The faces that stand in for "MS Sans Serif" and "Arial": first those with Arial's metrics,
+// for which the window was measured, then the usual sans serif faces of the desktop.
+const QStringList kSansSerifFaces{"Liberation Sans", "Arimo",     "Nimbus Sans",
+                                  "Nimbus Sans L",   "FreeSans",  "TeX Gyre Heros",
+                                  "DejaVu Sans",     "Sans Serif"};
+
+constexpr design::Label namedLabel(std::string_view name) {
+    for (const design::Label& label : design::kNamedLabels) {
+        if (label.name == name) return label;
+    }
+    return {};
+}
+
+// The widest captions of the window and the labels that show them: the month word and the
+// grid title of September 8888. With a face of Arial's metrics both fit at the design's size.
+struct WidestCaption {
+    design::Label label;
+    std::string_view text;
+};
+constexpr WidestCaption kWidestCaptions[] = {
+    {namedLabel("meseparola"), "settembre"},
+    {design::label2(Form1::kGridTitle), " SETTEMBRE 8888"},
+};
+
+bool sameFont(const design::Font& a, const design::Font& b) {
+    return a.family == b.family && a.points == b.points && a.bold == b.bold;
+}
+
+}  // namespace
+
+QFont designFont(const design::Font& font) {
+    QFont face(qText(font.family));
+    face.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    face.setBold(font.bold);
+    for (const WidestCaption& caption : kWidestCaptions) {
+        if (!sameFont(caption.label.font, font)) continue;
+        const int room = design::pixels(caption.label.box.width);
+        while (face.pixelSize() > 1 &&
+               QFontMetrics(face).horizontalAdvance(qText(caption.text)) > room) {
+            face.setPixelSize(face.pixelSize() - 1);
+        }
+    }
+    return face;
+}
+
+std::string preferredPlatform(std::span<char* const> arguments) {
+    for (const char* argument : arguments) {
+        if (argument && std::string_view(argument) == "-platform") return {};
+    }
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return {};
+    }
+    return xServerAnswers() ? "xcb" : "wayland";
+}
+
+void raiseScaleFactorsBelowOne() {
+    if (painterScalesBelowOne()) return;
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (qEnvironmentVariableIsSet(variable)) {
+            qputenv(variable, factorsAtLeastOne(qgetenv(variable)));
+        }
+    }
+}
 
 void prepareApplication(QApplication& app) {
-    // Liberation Sans has Arial's metrics; it is also the closest sans serif to the
-    // bitmap face "MS Sans Serif" among the free fonts.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    // Liberation Sans and its kin have Arial's metrics; they are also the closest sans serif
+    // faces to the bitmap face "MS Sans Serif" among the free fonts.
+    QFont::insertSubstitutions("MS Sans Serif", kSansSerifFaces);
+    QFont::insertSubstitutions("Arial", kSansSerifFaces);
+    // The menus and the boxes speak in the window's own default font, whatever the desktop's
+    // theme gives them.
+    const QFont windowFont = designFont(design::kDefaultFont);
+    QApplication::setFont(windowFont);
+    for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox"}) {
+        QApplication::setFont(windowFont, kind);
+    }
     QApplication::setApplicationName("ra3");
     QApplication::setDesktopFileName(settings::kAppId);
     app.setWindowIcon(QIcon(":/ra3/ra3.png"));

@@ -1,13 +1,41 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// What the application needs before its window is made: fonts and the icon.
+// What the application needs before its window is made: the platform, fonts and the icon.
 #pragma once
 
+#include <span>
+#include <string>
+
 class QApplication;
+class QFont;
 
 namespace ra3 {
 
-// Maps the design's faces to the nearest installed ones and sets the window icon.
+namespace design {
+struct Font;
+}
+
+// The platform plugin to ask Qt for, or "" for Qt's own choice. The window opens at its
+// designed place, which a Wayland compositor does not let a program choose: where both an X
+// server and a Wayland compositor are offered and the X server answers, that is "xcb"; where
+// the X server does not answer, "wayland". A platform the user asked for, by QT_QPA_PLATFORM
+// or by -platform among `arguments`, is left alone.
+std::string preferredPlatform(std::span<char* const> arguments);
+
+// Raises the scale factors below 1 that the user asks Qt for (QT_SCALE_FACTOR, and each of
+// QT_SCREEN_SCALE_FACTORS) to 1, where Qt cannot paint below 1: then every widget is painted
+// at full size into a window shrunk by the factor, and most captions fall outside their
+// labels. Call before the application is made; it changes the calendar's own environment.
+void raiseScaleFactorsBelowOne();
+
+// Maps the design's faces to the nearest installed ones, gives the menus and the boxes the
+// window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);
+
+// A font of the design on this desktop: its face or the nearest installed one, at its size in
+// pixels at 96 dpi, which keeps the design's proportions under any scaling. Where the face is
+// wider than Arial, the size is made smaller until the widest captions in that font fit their
+// labels.
+QFont designFont(const design::Font& font);
 
 }  // namespace ra3

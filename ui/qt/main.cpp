@@ -3,6 +3,9 @@
 // ra3: a perpetual calendar. One fixed window; everything it shows follows from the date.
 
 #include <QApplication>
+#include <QTimer>
+#include <string>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/Form1.h"
@@ -12,13 +15,31 @@
 #include "ui/qt/WindowSetup.h"
 
 int main(int argc, char* argv[]) {
-    // The window opens at its designed place, which a Wayland compositor does not let a
-    // program choose: where X is at hand as well, use it, unless a platform was asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+#ifndef _WIN32
+    // The DOS edition starts with the environment the user started the calendar with, all but
+    // the tokens of the calendar's own start, which the toolkit takes for this window.
+    std::vector<std::string> userEnvironment = ra3::DetachedProcessLauncher::currentEnvironment();
+    std::erase_if(userEnvironment, [](const std::string& variable) {
+        return variable.starts_with("DESKTOP_STARTUP_ID=") ||
+               variable.starts_with("XDG_ACTIVATION_TOKEN=");
+    });
+#endif
+
+    // From here on only the calendar's own environment changes.
+    ra3::raiseScaleFactorsBelowOne();
+
+    // The platform is chosen on the command line, so that nothing of the choice reaches the
+    // environment that the DOS edition inherits.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string platformOption = "-platform";
+    std::string platform = ra3::preferredPlatform(arguments);
+    if (!platform.empty()) {
+        arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.data()});
     }
-    QApplication app(argc, argv);
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
+    QApplication app(argumentCount, arguments.data());
     ra3::prepareApplication(app);
 
     ra3::SystemClock clock;
@@ -30,10 +51,12 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     ra3::ShellExecuteLauncher launcher(reinterpret_cast<void*>(window.winId()));
 #else
-    ra3::DetachedProcessLauncher launcher(RA3_DOS_LAUNCHER);
+    ra3::DetachedProcessLauncher launcher(RA3_DOS_LAUNCHER, std::move(userEnvironment));
 #endif
     desktop.setLauncher(&launcher);
 
     window.show();
+    // A notice of the start-up, once the window it speaks of is on the screen.
+    QTimer::singleShot(0, &window, [&desktop] { desktop.showWaitingBoxes(); });
     return app.exec();
 }

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+// The folder of the running executable on systems with /proc, as the system names it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ra3 {
+
+// The folder that holds the running executable, without a trailing separator ("" for the
+// root folder). Its name is taken as bytes, so a name in any encoding stays as it is. Nothing
+// when the system cannot name it: without /proc, or for a path too long to be named.
+std::optional<std::string> executableFolder();
+
+}  // namespace ra3
