@@ -7,7 +7,8 @@ as any Windows program can read them.
 
 Default run: title, frame and the client area's size and place; the start on today's local date
 (in a time zone chosen so that it differs from the UTC date); a spinner that changes the weekday;
-the month word that switches to the number; the five boxes; "Programma Dos VO2" with and without
+the month word that switches to the number; Tab, shift+Tab and the space bar on the push
+buttons; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
 
@@ -316,6 +317,47 @@ def check_month_switch(calendar, today):
           "a click on the number shows the word again")
 
 
+# The push buttons in reading order, top to bottom and left to right.
+READING_ORDER = ["Command7", "Command6", "Command2", "a1sopra", "a2sopra", "a3sopra", "a4sopra",
+                 "Command5", "Command4", "Command3", "a1sotto", "a2sotto", "a3sotto", "a4sotto",
+                 "Command9", "Command8", "Command1"]
+
+
+def check_focus_keys(calendar):
+    """Tab walks round the push buttons in reading order, into Picture5 and Frame1 as well,
+    shift+Tab walks back, and the space bar presses the button that has the focus. The walk
+    starts at the button clicked last."""
+    probe, session = calendar.probe, calendar.session
+    session.xdotool("windowfocus", "--sync", calendar.x_window)
+    visited = []
+    for _ in READING_ORDER:
+        previous = visited[-1] if visited else probe.ask("focus")
+        session.xdotool("key", "Tab")
+        visited.append(wait_for(lambda: probe.ask("focus") != previous and probe.ask("focus"), 3))
+    start = READING_ORDER.index(visited[0]) if visited[0] in READING_ORDER else 0
+    check(visited == READING_ORDER[start:] + READING_ORDER[:start],
+          f"Tab walks round the push buttons in reading order ({visited})")
+    backwards = []
+    for _ in range(3):
+        session.xdotool("key", "shift+Tab")
+        time.sleep(0.15)
+        backwards.append(probe.ask("focus"))
+    end = READING_ORDER.index(visited[-1]) if visited[-1] in READING_ORDER else 0
+    check(backwards == [READING_ORDER[(end - n) % len(READING_ORDER)] for n in (1, 2, 3)],
+          f"shift+Tab walks back ({backwards})")
+    for _ in READING_ORDER:
+        if probe.ask("focus") == "a4sotto":
+            break
+        session.xdotool("key", "Tab")
+        time.sleep(0.1)
+    before = probe.text("a4")
+    session.xdotool("key", "space")
+    time.sleep(0.3)
+    check(probe.text("a4") == str((int(before) - 1) % 10),
+          f"the space bar presses the year's \"-\" when it has the focus ({before} to {probe.text('a4')})")
+    calendar.click("a4sopra")
+
+
 def expected_boxes(args):
     return [
         ("Calendario giuliano", ["alt+f", "c", "i"],
@@ -448,6 +490,8 @@ def end_to_end(args):
         step('spinner')
         check_month_switch(calendar, today)
         step('month word and number')
+        check_focus_keys(calendar)
+        step('focus keys')
         check_boxes(calendar, session, args)
         step('boxes')
         check_dos_edition(calendar, session, folder, report)
@@ -460,6 +504,10 @@ def end_to_end(args):
         calendar.close()
 
         calendar = Calendar(session, args, program, env=env, cwd=work)
+        calendar.keys("Tab")
+        check(calendar.probe.ask("focus") == READING_ORDER[0],
+              f"in a window just opened Tab goes to {READING_ORDER[0]} first "
+              f"(to {calendar.probe.ask('focus')})")
         calendar.keys("alt+F4")
         status = calendar.wait_exit()
         check(status == 0, f"closing the window ends ra3.exe with status 0 (status {status})")

@@ -9,6 +9,7 @@
 //   client            its client area on the screen: left top width height
 //   rect NAME         a control's rectangle on the screen, by its element's or button's name
 //   label NAME        visible (1 or 0, counting its containers) and the text of a label
+//   focus             the name of the control that has the keyboard focus, or "none"
 //   enabled           whether the calendar's window takes input (1 or 0)
 //   answers           whether it handles a message within 5 s (1 or 0)
 //   boxes             every other visible window of the calendar's process: "box", title,
@@ -110,6 +111,16 @@ int idOf(const std::string& name) {
     return -1;
 }
 
+std::string nameOf(int id) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (ra3::kFirstLabelId + static_cast<int>(i) == id) return std::string(kLabels[i].name);
+    }
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (ra3::kFirstButtonId + static_cast<int>(i) == id) return std::string(kButtons[i].name);
+    }
+    return "none";
+}
+
 HWND control(HWND main, const std::string& name) {
     const int id = idOf(name);
     for (HWND child : descendants(main)) {
@@ -209,6 +220,13 @@ int main() {
             } else {
                 say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));
             }
+        } else if (command == "focus") {
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof(thread);
+            GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
+            say(thread.hwndFocus && thread.hwndFocus != main
+                    ? nameOf(GetDlgCtrlID(thread.hwndFocus))
+                    : "none");
         } else if (command == "enabled") {
             say(IsWindowEnabled(main) ? "1" : "0");
         } else if (command == "answers") {
