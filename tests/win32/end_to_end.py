@@ -424,7 +424,7 @@ def check_dos_edition(calendar, session, folder, report):
     os.remove(os.path.join(folder, "VO2.exe"))
     if os.path.exists(report):
         os.remove(report)
-    shown_before = probe.text("risultato")
+    digit_before = int(probe.text("a4"))
     calendar.keys("alt+f", "Down", "Return")
     time.sleep(3)
     check(not os.path.exists(report), "with no VO2.exe nothing is started")
@@ -433,11 +433,12 @@ def check_dos_edition(calendar, session, folder, report):
     check(probe.ask("answers") == "1" and probe.ask("enabled") == "1" and probe.boxes() == [],
           "the calendar still answers, with no box of its own")
     calendar.click("a4sopra")
-    check(probe.text("risultato") != shown_before or probe.text("a4") != "", "and still takes clicks")
+    check(probe.text("a4") == str((digit_before + 1) % 10),
+          f"and still takes clicks (the year's units digit {digit_before} to {probe.text('a4')})")
     calendar.click("a4sotto")
 
 
-def check_year_zero(calendar, session, args, client, dpi):
+def check_year_zero(calendar, session, args, dpi):
     probe = calendar.probe
     for name in ("a1", "a2", "a3", "a4"):
         for _ in range(int(probe.text(name))):
@@ -496,7 +497,7 @@ def end_to_end(args):
         step('boxes')
         check_dos_edition(calendar, session, folder, report)
         step('DOS edition')
-        check_year_zero(calendar, session, args, client, 96)
+        check_year_zero(calendar, session, args, 96)
         step('year 0')
         calendar.keys("alt+f", "e")
         status = calendar.wait_exit()
