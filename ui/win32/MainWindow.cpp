@@ -243,6 +243,8 @@ const design::Container& MainWindow::containerOf(HWND box) const {
 }
 
 void MainWindow::show(int showCommand) {
+    // The window is never maximised, not even when its shortcut asks for it.
+    if (showCommand == SW_SHOWMAXIMIZED) showCommand = SW_SHOWNORMAL;
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
 }
