@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Compiles the Windows shell launcher (ui/ShellExecuteLauncher.cpp) with the mingw-w64 cross
 # compiler, warnings as errors, and links it with a tiny main into open-vo2.exe, which must
-# import ShellExecuteA from shell32.dll. Needs the package g++-mingw-w64-x86-64.
+# import ShellExecuteW from shell32.dll. Needs the package g++-mingw-w64-x86-64.
 # Usage: packaging/check-windows-launcher.sh [output dir]   (default build/windows-launcher)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,5 +28,5 @@ flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror -I.
 
 imports=$(x86_64-w64-mingw32-objdump -p "$out/open-vo2.exe")
 grep -qi 'DLL Name: SHELL32.dll' <<<"$imports" || { echo "FAIL: open-vo2.exe does not import shell32.dll" >&2; exit 1; }
-grep -q '\bShellExecuteA\b' <<<"$imports" || { echo "FAIL: open-vo2.exe does not import ShellExecuteA" >&2; exit 1; }
-echo "$out/open-vo2.exe: $(file -b "$out/open-vo2.exe"); imports ShellExecuteA from SHELL32.dll"
+grep -q '\bShellExecuteW\b' <<<"$imports" || { echo "FAIL: open-vo2.exe does not import ShellExecuteW" >&2; exit 1; }
+echo "$out/open-vo2.exe: $(file -b "$out/open-vo2.exe"); imports ShellExecuteW from SHELL32.dll"

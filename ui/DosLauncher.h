@@ -19,7 +19,8 @@ class DosLauncher {
 };
 
 #ifdef _WIN32
-// The desktop shell's own start of a program file.
+// The desktop shell's own start of a program file, in its wide form, so that a folder named
+// with letters outside the system's ANSI code page works as well.
 class ShellExecuteLauncher final : public DosLauncher {
   public:
     // `ownerWindow` is the HWND of the calendar's window, or nullptr.

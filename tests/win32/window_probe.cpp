@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+// Reads a running ra3.exe from outside, as any Windows program can: which windows it shows,
+// where they are, what their controls say and whether they answer. The end-to-end test talks
+// to it one command a line on standard input; each answer is one line, or several lines
+// ended by "end". Texts are UTF-8 with "\\", "\n" and "\t" escaped.
+//
+//   wait              the calendar's window has appeared: "ok", or "none" after 60 s
+//   client            its client area on the screen: left top width height
+//   rect NAME         a control's rectangle on the screen, by its element's or button's name
+//   label NAME        visible (1 or 0, counting its containers) and the text of a label
+//   focus             the name of the control that has the keyboard focus, or "none"
+//   enabled           whether the calendar's window takes input (1 or 0)
+//   answers           whether it handles a message within 5 s (1 or 0)
+//   boxes             every other visible window of the calendar's process: "box", title,
+//                     texts of its static controls (| between), captions of its buttons,
+//                     number of icons it shows; then "end"
+//   windows           every visible top-level window of the desktop: class and title; "end"
+//   quit
+
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ui/Design.h"
+#include "ui/win32/MainWindow.h"
+
+namespace {
+
+using ra3::design::kButtons;
+using ra3::design::kContainers;
+using ra3::design::kLabels;
+
+std::string utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
+                        nullptr, nullptr);
+    return text;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The text of a window of any process: WM_GETTEXT crosses processes.
+std::string textOf(HWND window) {
+    wchar_t buffer[4096];
+    const LRESULT length = SendMessageW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer));
+    return escaped(utf8(std::wstring(buffer, static_cast<std::size_t>(length))));
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[256];
+    const int length = GetClassNameW(window, name, 256);
+    return std::wstring(name, static_cast<std::size_t>(length));
+}
+
+std::vector<HWND> descendants(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::vector<HWND> topLevelWindows() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int idOf(const std::string& name) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (kLabels[i].name == name) return ra3::kFirstLabelId + static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (kButtons[i].name == name) return ra3::kFirstButtonId + static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        if (kContainers[i].name == name) return ra3::kFirstContainerId + static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string nameOf(int id) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (ra3::kFirstLabelId + static_cast<int>(i) == id) return std::string(kLabels[i].name);
+    }
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (ra3::kFirstButtonId + static_cast<int>(i) == id) return std::string(kButtons[i].name);
+    }
+    return "none";
+}
+
+HWND control(HWND main, const std::string& name) {
+    const int id = idOf(name);
+    for (HWND child : descendants(main)) {
+        if (GetDlgCtrlID(child) == id) return child;
+    }
+    return nullptr;
+}
+
+void say(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+HWND waitForCalendar() {
+    for (int i = 0; i < 600; ++i) {
+        if (HWND main = FindWindowW(L"ra3.Form1", nullptr); main && IsWindowVisible(main)) {
+            return main;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+std::string rectText(const RECT& rect) {
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+           std::to_string(rect.right - rect.left) + " " + std::to_string(rect.bottom - rect.top);
+}
+
+void listBoxes(HWND main) {
+    DWORD calendar = 0;
+    GetWindowThreadProcessId(main, &calendar);
+    for (HWND window : topLevelWindows()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (window == main || owner != calendar || !IsWindowVisible(window)) continue;
+        std::string statics, buttons;
+        int icons = 0;
+        for (HWND child : descendants(window)) {
+            if (!IsWindowVisible(child)) continue;
+            const std::wstring kind = classOf(child);
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+                if ((style & SS_TYPEMASK) == SS_ICON) {
+                    if (SendMessageW(child, STM_GETICON, 0, 0)) ++icons;  // an empty one is none
+                } else {
+                    if (!statics.empty()) statics += '|';
+                    statics += textOf(child);
+                }
+            } else if (_wcsicmp(kind.c_str(), L"Button") == 0) {
+                if (!buttons.empty()) buttons += '|';
+                buttons += textOf(child);
+            }
+        }
+        say("box\t" + textOf(window) + "\t" + statics + "\t" + buttons + "\t" +
+            std::to_string(icons));
+    }
+    say("end");
+}
+
+}  // namespace
+
+int main() {
+    HWND main = nullptr;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t blank = line.find(' ');
+        const std::string command = line.substr(0, blank);
+        const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+        if (command == "quit") break;
+        if (command == "wait") {
+            main = waitForCalendar();
+            say(main ? "ok" : "none");
+        } else if (command == "windows") {
+            for (HWND window : topLevelWindows()) {
+                if (IsWindowVisible(window)) {
+                    say(escaped(utf8(classOf(window))) + "\t" + textOf(window));
+                }
+            }
+            say("end");
+        } else if (!main || !IsWindow(main)) {
+            say("gone");
+        } else if (command == "client") {
+            RECT client{};
+            GetClientRect(main, &client);
+            MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
+            say(rectText(client));
+        } else if (command == "rect" || command == "label") {
+            HWND found = control(main, argument);
+            if (!found) {
+                say("unknown");
+            } else if (command == "rect") {
+                RECT rect{};
+                GetWindowRect(found, &rect);
+                say(rectText(rect));
+            } else {
+                say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));
+            }
+        } else if (command == "focus") {
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof(thread);
+            GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
+            say(thread.hwndFocus && thread.hwndFocus != main
+                    ? nameOf(GetDlgCtrlID(thread.hwndFocus))
+                    : "none");
+        } else if (command == "enabled") {
+            say(IsWindowEnabled(main) ? "1" : "0");
+        } else if (command == "answers") {
+            DWORD_PTR result = 0;
+            say(SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? "1"
+                                                                                          : "0");
+        } else if (command == "boxes") {
+            listBoxes(main);
+        } else {
+            say("what?");
+        }
+    }
+    return 0;
+}

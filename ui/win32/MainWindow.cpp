@@ -1,0 +1,439 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+#include "ui/win32/MainWindow.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "ui/win32/Resources.h"
+#include "ui/win32/WideText.h"
+
+namespace ra3 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"ra3.Form1";
+constexpr wchar_t kBoxClass[] = L"ra3.Box";
+
+// Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
+constexpr int kDesignDpi = 96;
+constexpr int kTwipsPerInch = design::kTwipsPerPixel * kDesignDpi;
+constexpr int kPointsPerInch = 72;
+
+// Fixed single border: the window menu, close and minimise; no maximise, no sizing border.
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+
+COLORREF colourRef(const Colour& colour) {
+    if (const auto* system = std::get_if<SystemColour>(&colour)) {
+        return GetSysColor(static_cast<int>(*system));  // the enum holds the index
+    }
+    const Rgb rgb = std::get<Rgb>(colour);
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void showIfChanged(HWND window, bool visible) {
+    const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown != visible) ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+HMENU childId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
+
+MainWindow* windowOf(HWND window) {
+    return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The window and each container keep their MainWindow from the creation parameter on.
+MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        return self;
+    }
+    return windowOf(window);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Form1& form, HINSTANCE instance) : form_(form) {
+    HDC screen = GetDC(nullptr);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);  // the system's dpi: the program is dpi aware
+    ReleaseDC(nullptr, screen);
+
+    createWindow(instance);
+    createContainers(instance);
+    createLabels(instance);
+    createButtons(instance);
+    orderFocus();
+
+    form_.Form_Load();
+    showForm();
+}
+
+MainWindow::~MainWindow() {
+    if (window_) DestroyWindow(window_);
+    for (const auto& [design, handle] : fonts_) DeleteObject(handle);
+    for (const auto& [colour, handle] : fixedBrushes_) DeleteObject(handle);
+}
+
+void MainWindow::createWindow(HINSTANCE instance) {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof(form);
+    form.lpfnWndProc = windowProc;
+    form.hInstance = instance;
+    form.lpszClassName = kFormClass;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = reinterpret_cast<HBRUSH>(
+        static_cast<INT_PTR>(static_cast<int>(SystemColour::buttonFace) + 1));
+    form.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXICON),
+                                               GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    RegisterClassExW(&form);  // a second window of the process finds the class registered
+
+    WNDCLASSEXW box{};
+    box.cbSize = sizeof(box);
+    box.lpfnWndProc = containerProc;
+    box.hInstance = instance;
+    box.lpszClassName = kBoxClass;
+    box.hCursor = form.hCursor;
+    RegisterClassExW(&box);
+
+    // The client area, below the menu bar, opens at its designed place and size.
+    RECT frame{scaled(design::kClientLeftOnScreen), scaled(design::kClientTopOnScreen),
+               scaled(design::kClientLeftOnScreen + design::kClientWidth),
+               scaled(design::kClientTopOnScreen + design::kClientHeight)};
+    AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
+    CreateWindowExW(kFormExStyle, kFormClass, wideText(design::kTitle).c_str(), kFormStyle,
+                    frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                    nullptr, createMenus(), instance, this);
+}
+
+void MainWindow::createContainers(HINSTANCE instance) {
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        const design::Container& container = design::kContainers[i];
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        DWORD exStyle = WS_EX_CONTROLPARENT;  // the focus keys reach the buttons inside
+        if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
+        if (container.border == design::Border::flat) style |= WS_BORDER;
+        // A frame's group box covers it and paints only its border and caption: the frame
+        // fills the inside beneath it, so it must not clip its children away.
+        if (container.border != design::Border::frame) style |= WS_CLIPCHILDREN;
+        const RECT box = scaledBox(container.box);
+        // A container's text is what a screen reader calls the group; it is not painted.
+        HWND handle = CreateWindowExW(
+            exStyle, kBoxClass, wideText(container.accessibleName).c_str(), style, box.left,
+            box.top, box.right - box.left, box.bottom - box.top, parentOf(container.parent),
+            childId(kFirstContainerId + static_cast<int>(i)), instance, this);
+        containers_.push_back(handle);
+        if (container.border == design::Border::frame) {
+            // A frame's elements are placed from its outer corner; the group box beneath them
+            // draws the border with the caption in it.
+            HWND groupBox = CreateWindowExW(0, L"BUTTON", wideText(container.caption).c_str(),
+                                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
+                                            0, 0, box.right - box.left, box.bottom - box.top,
+                                            handle, childId(0), instance, nullptr);
+            SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(font(design::kDefaultFont)),
+                         FALSE);
+            groupBoxes_.push_back(groupBox);
+        }
+        if (container.name == design::kDecorationSurface) decorationSurface_ = handle;
+        if (container.name == "Picture5") picture5_ = handle;
+    }
+}
+
+void MainWindow::createLabels(HINSTANCE instance) {
+    for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
+        const design::Label& label = design::kLabels[i];
+        const DisplayElement& element = label.element.of(form_);
+        // STATIC text wraps at blanks and breaks at line feeds; what falls below the lower
+        // edge is cut. No "&" is an access key.
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_NOPREFIX |
+                      (label.alignment == design::Alignment::centred ? SS_CENTER : SS_LEFT);
+        if (label.click) style |= SS_NOTIFY;
+        if (element.visible) style |= WS_VISIBLE;
+        const RECT box = scaledBox(label.box);
+        HWND control = CreateWindowExW(
+            0, L"STATIC", wideText(element.caption).c_str(), style, box.left, box.top,
+            box.right - box.left, box.bottom - box.top, parentOf(label.parent),
+            childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
+        const Colour containerBack = label.parent == design::kWindow
+                                         ? Colour{SystemColour::buttonFace}
+                                         : containerOf(parentOf(label.parent)).back;
+        labels_.push_back({control, &label, containerBack, element.foreColour, element.backStyle});
+    }
+}
+
+void MainWindow::createButtons(HINSTANCE instance) {
+    for (std::size_t i = 0; i < design::kButtons.size(); ++i) {
+        const design::Button& button = design::kButtons[i];
+        const RECT box = scaledBox(button.box);
+        // A caption wider than the button wraps at blanks, as "Ritorna al giorno corrente".
+        HWND control = CreateWindowExW(
+            0, L"BUTTON", wideText(button.caption).c_str(),
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
+            box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
+            childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(button.font)), FALSE);
+        buttons_.push_back(control);
+    }
+}
+
+void MainWindow::orderFocus() {
+    // The focus keys follow the order of the windows: put every button, and each container
+    // that holds one, behind the one before it in the design's order.
+    std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
+    for (HWND button : buttons_) {
+        for (HWND node = button; node != window_; node = GetParent(node)) {
+            HWND& last = lastPlaced[GetParent(node)];
+            if (last == node) continue;
+            SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            last = node;
+        }
+    }
+    // A frame's group box lies beneath its elements.
+    for (HWND groupBox : groupBoxes_) {
+        SetWindowPos(groupBox, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+HMENU MainWindow::createMenus() {
+    HMENU bar = CreateMenu();
+    std::map<std::string_view, HMENU> menus;
+    for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
+        const design::MenuItem& item = design::kMenuItems[i];
+        HMENU parent = item.parent.empty() ? bar : menus.at(item.parent);
+        const std::wstring caption = wideText(item.caption);  // "&" marks the access key
+        if (item.choose) {
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(kFirstMenuItemId + i),
+                        caption.c_str());
+        } else {
+            HMENU menu = CreatePopupMenu();
+            AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                        caption.c_str());
+            menus[item.name] = menu;
+        }
+    }
+    return bar;
+}
+
+HWND MainWindow::parentOf(std::string_view name) const {
+    if (name == design::kWindow) return window_;
+    for (std::size_t i = 0; i < containers_.size(); ++i) {
+        if (design::kContainers[i].name == name) return containers_[i];
+    }
+    return nullptr;
+}
+
+const design::Container& MainWindow::containerOf(HWND box) const {
+    return design::kContainers[static_cast<std::size_t>(GetDlgCtrlID(box) - kFirstContainerId)];
+}
+
+void MainWindow::show(int showCommand) {
+    // The window is never maximised, not even when its shortcut asks for it.
+    if (showCommand == SW_SHOWMAXIMIZED) showCommand = SW_SHOWNORMAL;
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+int MainWindow::run() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The standard focus keys move between the push buttons and press them.
+        if (window_ && IsDialogMessageW(window_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void MainWindow::deliver(Form1::Handler handler) {
+    (form_.*handler)();
+    if (window_) showForm();  // "Esci" has destroyed the window
+}
+
+void MainWindow::onCommand(int id, int notification) {
+    const auto index = [](int value, int first, std::size_t count) {
+        return value >= first && value < first + static_cast<int>(count)
+                   ? static_cast<std::size_t>(value - first)
+                   : count;
+    };
+    if (const std::size_t i = index(id, kFirstButtonId, buttons_.size()); i < buttons_.size()) {
+        if (notification == BN_CLICKED) deliver(design::kButtons[i].click);
+    } else if (const std::size_t j = index(id, kFirstLabelId, labels_.size()); j < labels_.size()) {
+        // The second click of a double click is a click as well.
+        const Form1::Handler click = design::kLabels[j].click;
+        if (click && (notification == STN_CLICKED || notification == STN_DBLCLK)) deliver(click);
+    } else if (const std::size_t k = index(id, kFirstMenuItemId, design::kMenuItems.size());
+               k < design::kMenuItems.size()) {
+        if (design::kMenuItems[k].choose) deliver(design::kMenuItems[k].choose);
+    }
+}
+
+void MainWindow::showForm() {
+    for (LabelView& view : labels_) {
+        const DisplayElement& element = view.design->element.of(form_);
+        if (element.foreColour != view.foreColour || element.backStyle != view.backStyle) {
+            view.foreColour = element.foreColour;
+            view.backStyle = element.backStyle;
+            InvalidateRect(view.control, nullptr, TRUE);
+        }
+        const std::wstring caption = wideText(element.caption);
+        if (windowText(view.control) != caption) SetWindowTextW(view.control, caption.c_str());
+        showIfChanged(view.control, element.visible);
+    }
+    showIfChanged(picture5_, form_.Picture5.visible);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MainWindow* self = attach(window, message, lParam);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_NCCREATE: self->window_ = window; break;
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: return self->controlMessage(window, message, wParam, lParam);
+        case WM_SYSCOLORCHANGE:
+            RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+            break;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_NCDESTROY:
+            self->window_ = nullptr;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    MainWindow* self = attach(box, message, lParam);
+    if (!self) return DefWindowProcW(box, message, wParam, lParam);
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT inner{};
+            GetClientRect(box, &inner);
+            FillRect(reinterpret_cast<HDC>(wParam), &inner, self->containerBrush(box));
+            return 1;
+        }
+        case WM_PAINT:
+            if (box == self->decorationSurface_) {
+                self->paintDecoration(box);
+                return 0;
+            }
+            break;
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: return self->controlMessage(box, message, wParam, lParam);
+        default: break;
+    }
+    return DefWindowProcW(box, message, wParam, lParam);
+}
+
+LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_CTLCOLORSTATIC:
+            return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                                parent);
+        default:  // WM_CTLCOLORBTN: a button's surroundings show its container's colour
+            return reinterpret_cast<LRESULT>(containerBrush(parent));
+    }
+}
+
+LRESULT MainWindow::labelColours(HDC dc, HWND control, HWND parent) {
+    const int id = GetDlgCtrlID(control);
+    if (id < kFirstLabelId || id >= kFirstLabelId + static_cast<int>(labels_.size())) {
+        // The caption of a frame's group box.
+        SetTextColor(dc, colourRef(SystemColour::buttonText));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(containerBrush(parent));
+    }
+    const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
+    SetTextColor(dc, colourRef(view.foreColour));
+    if (view.backStyle == BackStyle::opaque) {
+        SetBkMode(dc, OPAQUE);
+        SetBkColor(dc, colourRef(view.design->back));
+        return reinterpret_cast<LRESULT>(brush(view.design->back));
+    }
+    // A transparent label paints only its text: around it the container's back colour, the
+    // only thing a container paints beneath its labels.
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(brush(view.containerBack));
+}
+
+void MainWindow::paintDecoration(HWND surface) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(surface, &paint);
+    const COLORREF colour = colourRef(SystemColour::windowText);
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines, not filled
+    for (const design::Line& line : design::kTriangle) {
+        MoveToEx(dc, scaled(line.x1), scaled(line.y1), nullptr);
+        LineTo(dc, scaled(line.x2), scaled(line.y2));
+        SetPixel(dc, scaled(line.x2), scaled(line.y2), colour);  // LineTo stops short of it
+    }
+    const RECT ellipse = scaledBox(design::kEllipse);
+    Ellipse(dc, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    EndPaint(surface, &paint);
+}
+
+int MainWindow::scaled(int twips) const { return MulDiv(twips, dpi_, kTwipsPerInch); }
+
+RECT MainWindow::scaledBox(const design::Twips& box) const {
+    return {scaled(box.left), scaled(box.top), scaled(box.left + box.width),
+            scaled(box.top + box.height)};
+}
+
+HFONT MainWindow::font(const design::Font& wanted) {
+    for (const auto& [design, handle] : fonts_) {
+        if (design.family == wanted.family && design.points == wanted.points &&
+            design.bold == wanted.bold) {
+            return handle;
+        }
+    }
+    // A negative height asks for the character height: the point size at the screen's dpi.
+    HFONT handle = CreateFontW(
+        -MulDiv(wanted.points, dpi_, kPointsPerInch), 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL,
+        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, wideText(wanted.family).c_str());
+    fonts_.emplace_back(wanted, handle);
+    return handle;
+}
+
+HBRUSH MainWindow::brush(const Colour& colour) {
+    if (const auto* system = std::get_if<SystemColour>(&colour)) {
+        return GetSysColorBrush(static_cast<int>(*system));  // owned by the system
+    }
+    const COLORREF fixed = colourRef(colour);
+    for (const auto& [value, handle] : fixedBrushes_) {
+        if (value == fixed) return handle;
+    }
+    HBRUSH handle = CreateSolidBrush(fixed);
+    fixedBrushes_.emplace_back(fixed, handle);
+    return handle;
+}
+
+HBRUSH MainWindow::containerBrush(HWND box) {
+    if (box == window_) return brush(SystemColour::buttonFace);
+    return brush(containerOf(box).back);
+}
+
+}  // namespace ra3

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+// ra3 for Windows: a perpetual calendar in one fixed window, on the Windows API alone.
+
+#include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
+
+#include "core/Form1.h"
+#include "ui/DosLauncher.h"
+#include "ui/win32/MainWindow.h"
+#include "ui/win32/Win32Clock.h"
+#include "ui/win32/Win32Desktop.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // The push buttons and the group box of common controls 6, which the manifest asks for.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    ra3::Win32Clock clock;
+    ra3::Win32Desktop desktop;
+    ra3::Form1 form(clock, desktop);
+    ra3::MainWindow window(form, instance);
+    desktop.setOwner(window.handle());
+    ra3::ShellExecuteLauncher launcher(window.handle());
+    desktop.setLauncher(&launcher);
+
+    window.show(showCommand);
+    desktop.showWaitingBoxes();  // a notice of the start-up, over the window it speaks of
+    return window.run();
+}
