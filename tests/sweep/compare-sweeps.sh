@@ -4,7 +4,8 @@
 # Runs the form sweep of the Windows build under Wine and that of a native build, each in the
 # C locale and in the Italian one (fractions written with a comma), all at once, and fails
 # unless the four outputs are equal byte for byte. For a year that differs it shows the
-# difference of its views in full.
+# difference of its views in full. Each sweep runs in parts at once, one part for every four
+# processors (RA3_SWEEP_PARTS sets their number).
 # Usage: compare-sweeps.sh OUT_DIR NATIVE_SWEEP WINE_RUN WINDOWS_SWEEP [NATIVE_LOCPATH]
 #   NATIVE_LOCPATH: where the native C library finds it_IT.UTF-8; none: no native Italian run
 set -uo pipefail
@@ -15,7 +16,7 @@ if [ ! -x "$native" ]; then
   exit 1
 fi
 mkdir -p "$out"
-rm -f "$out"/*.txt
+rm -f "$out"/*.txt "$out"/*.part "$out"/*.log
 
 declare -A commands
 commands[native-C]="env LC_ALL=C $native"
@@ -23,24 +24,28 @@ commands[native-C]="env LC_ALL=C $native"
 commands[windows-C]="env LC_ALL=C $wine_run $windows"
 commands[windows-it_IT]="env LC_ALL=it_IT.UTF-8 $wine_run $windows --decimal-separator ,"
 
+parts=${RA3_SWEEP_PARTS:-$((($(nproc) + 3) / 4))}
 declare -A jobs
 start=$SECONDS
 for run in "${!commands[@]}"; do
-  ${commands[$run]} >"$out/$run.txt" 2>"$out/$run.log" &
-  jobs[$run]=$!
+  for ((part = 0; part < parts; part++)); do
+    ${commands[$run]} --part "$part/$parts" >"$out/$run.$part.part" 2>"$out/$run.$part.log" &
+    jobs[$run.$part]=$!
+  done
 done
 failed=0
-for run in "${!jobs[@]}"; do
-  if ! wait "${jobs[$run]}"; then
-    echo "FAIL: the sweep $run ended with an error:" >&2
-    cat "$out/$run.log" >&2
+for job in "${!jobs[@]}"; do
+  if ! wait "${jobs[$job]}"; then
+    echo "FAIL: the sweep $job ended with an error:" >&2
+    cat "$out/$job.log" >&2
     failed=1
   fi
 done
 [ $failed -eq 0 ] || exit 1
-echo "four sweeps in $((SECONDS - start)) s:"
+echo "four sweeps in $parts parts each, in $((SECONDS - start)) s:"
 for run in "${!commands[@]}"; do
-  printf '  %-14s %s lines, %s\n' "$run" "$(wc -l <"$out/$run.txt")" "$(cat "$out/$run.log")"
+  for ((part = 0; part < parts; part++)); do cat "$out/$run.$part.part"; done >"$out/$run.txt"
+  printf '  %-14s %s lines, %s\n' "$run" "$(wc -l <"$out/$run.txt")" "$(cat "$out/$run.0.log")"
 done
 
 reference=$out/native-C.txt

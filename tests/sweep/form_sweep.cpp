@@ -10,8 +10,10 @@
 // is the text of the elements a refresh writes (for a date) or of every element and the date
 // state (after a click).
 //
-// Usage: ra3_form_sweep [--decimal-separator C] [--year Y]
+// Usage: ra3_form_sweep [--decimal-separator C] [--part K/N | --year Y]
 //   --decimal-separator C  fail unless the user's locale writes fractions with C
+//   --part K/N             print part K (0 to N-1) of the lines: the parts in order make the
+//                          whole output, and can run at once
 //   --year Y               print every view of year Y in full instead of the digests
 
 #include <array>
@@ -150,9 +152,17 @@ std::uint64_t sweepYear(Form1& form, int year, std::FILE* out) {
     return digest.value();
 }
 
-// One process, one thread: under Wine, threads that allocate wait for each other.
-void sweepDates(Form1& form) {
-    for (int year = 0; year <= 9999; ++year) {
+// The form starts from where the date before `year` left it: a rejected date keeps the
+// weekday of the last accepted one.
+void showDateBefore(Form1& form, int year) {
+    if (year > 0) showDate(form, year - 1, 12, 39);
+}
+
+// Years first to last - 1. One thread: under Wine, threads that allocate wait for each other;
+// parts of the sweep run as processes of their own.
+void sweepDates(Form1& form, int first, int last) {
+    showDateBefore(form, first);
+    for (int year = first; year < last; ++year) {
         std::printf("dates %04d %016llx\n", year,
                     static_cast<unsigned long long>(sweepYear(form, year, nullptr)));
     }
@@ -223,6 +233,8 @@ int run(int argc, char* argv[]) {
     std::fprintf(stderr, "locale %s, decimal separator \"%s\"\n", std::setlocale(LC_ALL, nullptr),
                  point);
     int onlyYear = -1;
+    int part = 0;
+    int parts = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--decimal-separator" && i + 1 < argc) {
@@ -232,8 +244,13 @@ int run(int argc, char* argv[]) {
             }
         } else if (arg == "--year" && i + 1 < argc) {
             onlyYear = std::atoi(argv[++i]);
+        } else if (arg == "--part" && i + 1 < argc &&
+                   std::sscanf(argv[++i], "%d/%d", &part, &parts) == 2 && part >= 0 &&
+                   part < parts) {
+            continue;
         } else {
-            std::fprintf(stderr, "usage: %s [--decimal-separator C] [--year Y]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--decimal-separator C] [--part K/N | --year Y]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -244,12 +261,16 @@ int run(int argc, char* argv[]) {
     RecordingDesktop desktop;
     Form1 form{clock, desktop};
     form.Form_Load();
+    constexpr int kYears = 10000;
     if (onlyYear >= 0) {
+        showDateBefore(form, onlyYear);
         sweepYear(form, onlyYear, stdout);
     } else {
-        sweepDates(form);
-        sweepClicks();
-        printBoxes(form, desktop);
+        sweepDates(form, kYears * part / parts, kYears * (part + 1) / parts);
+        if (part == parts - 1) {
+            sweepClicks();
+            printBoxes(form, desktop);
+        }
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
