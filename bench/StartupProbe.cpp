@@ -14,13 +14,17 @@
 //   Then the probe waits a little (--settle-ms), records how much of the window changed
 //   since the paint (a late second paint would show here), ends the program with SIGTERM
 //   and takes its peak resident set size from wait4() (ru_maxrss).
+// With --final-frame, "paint" is instead the moment the window shows its settled contents:
+// the window is read until --settle-ms after its first paint as above, and the paint time is
+// that of the first image equal to the last one. For programs that paint a container before
+// its children, as Win32 windows under Wine do; the first paint is then reported apart.
 //
 // The root background must be black (Xvfb -br). Programs are given as NAME=COMMAND; the
 // command is split at blanks. Each round runs every program once, the order rotated by one
 // each round; the first --warmup rounds are not counted (they fill the page and font caches).
 //
-// Usage: ra3_bench_startup [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE]
-//                          NAME=COMMAND ...
+// Usage: ra3_bench_startup [--runs N] [--warmup N] [--settle-ms MS] [--final-frame]
+//                          [--csv FILE] NAME=COMMAND ...
 // The first program is the reference the others are compared with.
 
 #include <X11/Xatom.h>
@@ -73,6 +77,7 @@ struct Program {
 
 struct Run {
     double mapMs = 0;
+    double firstPaintMs = 0;  // with --final-frame; paintMs is then the final frame's time
     double paintMs = 0;
     double changedAfterPaint = 0;  // fraction of pixels that differ at the end of the settle time
     long peakRssKiB = 0;
@@ -87,6 +92,7 @@ struct Probe {
     int damageEvent = 0;
     Atom netWmPid = 0;
     int settleMs = 300;
+    bool finalFrame = false;
 };
 
 struct Image {
@@ -248,15 +254,28 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     Window window = 0;
     Damage damage = 0;
     std::optional<Image> firstPaint;
+    std::optional<Image> lastFrame;  // with --final-frame: the latest image that differed
+    Clock::time_point settleEnd = Clock::time_point::max();
     const Clock::time_point deadline = t0 + std::chrono::seconds(30);
     auto check = [&]() {
         std::optional<Image> image = probe.grabber->grab(window);
-        if (image && painted(*image)) {
-            run.paintMs = milliseconds(Clock::now() - t0);
-            firstPaint = std::move(image);
+        if (!image) return;
+        const double ms = milliseconds(Clock::now() - t0);
+        if (!firstPaint && painted(*image)) {
+            run.paintMs = run.firstPaintMs = ms;
+            settleEnd = Clock::now() + std::chrono::milliseconds(probe.settleMs);
+            firstPaint = image;
+        }
+        if (probe.finalFrame && firstPaint && (!lastFrame || lastFrame->pixels != image->pixels)) {
+            run.paintMs = ms;
+            lastFrame = std::move(image);
         }
     };
-    while (!firstPaint && Clock::now() < deadline) {
+    const auto watching = [&]() {
+        const Clock::time_point now = Clock::now();
+        return now < deadline && (!firstPaint || (probe.finalFrame && now < settleEnd));
+    };
+    while (watching()) {
         XEvent event;
         const bool got = nextEvent(display, event, window ? 2 : 50);
         if (got && event.type == MapNotify && !window && !event.xmap.override_redirect) {
@@ -274,7 +293,10 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
             check();
         }
     }
-    if (firstPaint) {
+    if (firstPaint && probe.finalFrame) {
+        std::optional<Image> settled = probe.grabber->grab(window);
+        run.changedAfterPaint = settled ? changedFraction(*lastFrame, *settled) : 1;
+    } else if (firstPaint) {
         usleep(static_cast<useconds_t>(probe.settleMs) * 1000);
         std::optional<Image> settled = probe.grabber->grab(window);
         run.changedAfterPaint = settled ? changedFraction(*firstPaint, *settled) : 1;
@@ -311,6 +333,7 @@ int main(int argc, char* argv[]) {
     int runs = 15;
     int warmUp = 2;
     int settleMs = 300;
+    bool finalFrame = false;
     const char* csvPath = nullptr;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
@@ -321,14 +344,16 @@ int main(int argc, char* argv[]) {
             warmUp = std::atoi(argv[++i]);
         } else if (arg == "--settle-ms" && i + 1 < argc) {
             settleMs = std::atoi(argv[++i]);
+        } else if (arg == "--final-frame") {
+            finalFrame = true;
         } else if (arg == "--csv" && i + 1 < argc) {
             csvPath = argv[++i];
         } else if (std::optional<Program> program = parseProgram(arg)) {
             programs.push_back(*program);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE] "
-                         "NAME=COMMAND ...\n",
+                         "usage: %s [--runs N] [--warmup N] [--settle-ms MS] [--final-frame] "
+                         "[--csv FILE] NAME=COMMAND ...\n",
                          argv[0]);
             return 2;
         }
@@ -359,10 +384,14 @@ int main(int argc, char* argv[]) {
     probe.root = DefaultRootWindow(probe.display);
     probe.netWmPid = XInternAtom(probe.display, "_NET_WM_PID", False);
     probe.settleMs = settleMs;
+    probe.finalFrame = finalFrame;
     XSelectInput(probe.display, probe.root, SubstructureNotifyMask);
 
     std::FILE* csv = csvPath ? std::fopen(csvPath, "w") : nullptr;
-    if (csv) std::fprintf(csv, "round,program,map_ms,paint_ms,changed_after_paint,peak_rss_kib\n");
+    if (csv) {
+        std::fprintf(csv, "round,program,map_ms,paint_ms,changed_after_paint,peak_rss_kib%s\n",
+                     finalFrame ? ",first_paint_ms" : "");
+    }
 
     const std::size_t n = programs.size();
     std::vector<std::vector<Run>> results(n);
@@ -374,8 +403,10 @@ int main(int argc, char* argv[]) {
             if (round < 0) continue;
             results[p].push_back(*run);
             if (csv) {
-                std::fprintf(csv, "%d,%s,%.3f,%.3f,%.6f,%ld\n", round, programs[p].name.c_str(),
+                std::fprintf(csv, "%d,%s,%.3f,%.3f,%.6f,%ld", round, programs[p].name.c_str(),
                              run->mapMs, run->paintMs, run->changedAfterPaint, run->peakRssKiB);
+                if (finalFrame) std::fprintf(csv, ",%.3f", run->firstPaintMs);
+                std::fprintf(csv, "\n");
             }
         }
     }
@@ -387,9 +418,10 @@ int main(int argc, char* argv[]) {
                 warmUp);
     std::vector<ra3::bench::Summary> paint(n), rss(n);
     for (std::size_t p = 0; p < n; ++p) {
-        std::vector<double> map, paintMs, rssMiB, changed;
+        std::vector<double> map, firstPaintMs, paintMs, rssMiB, changed;
         for (const Run& run : results[p]) {
             map.push_back(run.mapMs);
+            firstPaintMs.push_back(run.firstPaintMs);
             paintMs.push_back(run.paintMs);
             rssMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
             changed.push_back(run.changedAfterPaint * 100.0);
@@ -398,9 +430,16 @@ int main(int argc, char* argv[]) {
         rss[p] = summarise(rssMiB);
         std::printf("%s\n", programs[p].name.c_str());
         std::printf("  exec to window mapped:  %s\n", describe(summarise(map), "ms", 1).c_str());
-        std::printf("  exec to window painted: %s\n", describe(paint[p], "ms", 1).c_str());
+        if (finalFrame) {
+            std::printf("  exec to first paint:    %s\n",
+                        describe(summarise(firstPaintMs), "ms", 1).c_str());
+            std::printf("  exec to final frame:    %s\n", describe(paint[p], "ms", 1).c_str());
+        } else {
+            std::printf("  exec to window painted: %s\n", describe(paint[p], "ms", 1).c_str());
+        }
         std::printf("  peak resident memory:   %s\n", describe(rss[p], "MiB", 1).c_str());
-        std::printf("  pixels changed after the first paint: %s\n",
+        std::printf(finalFrame ? "  pixels changed after the final frame: %s\n"
+                               : "  pixels changed after the first paint: %s\n",
                     describe(summarise(changed), "%", 2).c_str());
     }
     // Each round's run against the reference's run of the same round: the slow drifts of a

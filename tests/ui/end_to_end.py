@@ -32,17 +32,17 @@ def run(*command, **kwargs):
 
 
 def start_xvfb():
-    for display in range(77, 120):
-        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "640x720x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                return server, f":{display}"
-            time.sleep(0.05)
-        server.kill()
-    sys.exit("no free display for Xvfb")
+    read, write = os.pipe()
+    # Xvfb picks a free display itself and names it on the pipe, so that tests running side by
+    # side never take the same one.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x720x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as number:
+        chosen = number.readline().strip()
+    if not chosen:
+        sys.exit("Xvfb did not start")
+    return server, f":{chosen}"
 
 
 def wait_for_window(program, env, seconds=60):
