@@ -24,6 +24,9 @@ TEST_P(DosEditionFolders, AreTheProgramsOwnOrNone) {
     const FolderCase& row = GetParam();
     desktop.folderKnown = row.folder.has_value();
     desktop.folder = row.folder.value_or("");
+#ifdef _WIN32
+    std::replace(desktop.folder.begin(), desktop.folder.end(), '/', '\\');
+#endif
     form.VO2_Click();
     if (!row.workingDirectory) {
         EXPECT_TRUE(desktop.opened.empty()) << "asked for " << desktop.opened[0].directory;
@@ -31,7 +34,12 @@ TEST_P(DosEditionFolders, AreTheProgramsOwnOrNone) {
     }
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
-    EXPECT_EQ(desktop.opened[0].directory, *row.workingDirectory);
+    // The platform's own separator ends the folder: "\\" on Windows.
+    std::string expected = *row.workingDirectory;
+#ifdef _WIN32
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+#endif
+    EXPECT_EQ(desktop.opened[0].directory, expected);
 }
 
 // clang-format off
