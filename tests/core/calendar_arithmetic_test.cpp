@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "tests/core/CalendarTest.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
-#include "tests/core/CalendarTest.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/ProgramTexts.h"
 

@@ -13,8 +13,8 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/FormTest.h"
-#include "tests/view/MonthGridTest.h"
 #include "tests/support/ProgramTexts.h"
+#include "tests/view/MonthGridTest.h"
 
 namespace ra3 {
 namespace {
