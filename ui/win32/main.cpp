@@ -6,6 +6,8 @@
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include <clocale>
+
 #include "core/Form1.h"
 #include "ui/DosLauncher.h"
 #include "ui/win32/MainWindow.h"
@@ -16,6 +18,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // The push buttons and the group box of common controls 6, which the manifest asks for.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+
+    // Numbers are read with the user's decimal separator, as the Qt edition does.
+    std::setlocale(LC_ALL, "");
 
     ra3::Win32Clock clock;
     ra3::Win32Desktop desktop;
