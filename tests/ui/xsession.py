@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-TITLE = "RA3 - Rovudedoze rivaruze - V 3.02"
+TITLE = "RA3 - Rovudedoze rivaruze - V " + os.environ["RA3_VERSION"]  # the build's, from CTest
 
 
 class Checks:

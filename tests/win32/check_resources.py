@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
 """The resources inside ra3.exe, read back with wrestool and icotool (icoutils): one icon of
-32 x 32 with 256 colours, the version 3.02 in the version resource, and a manifest that asks for
+32 x 32 with 256 colours, the version of the build in the version resource, and a manifest that asks for
 common controls 6 and declares the program dpi aware. Wine does not scale the windows of programs
 that are not dpi aware, so this is where a lost declaration shows."""
 
@@ -15,7 +15,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-VERSION = (3, 2)  # "V 3.02"
+# The version of the build, from CTest: "3.02" is 3 and 2.
+VERSION = tuple(int(part) for part in os.environ["RA3_VERSION"].split("."))
 failures = []
 
 

@@ -30,7 +30,7 @@ import zoneinfo
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_session  # noqa: E402
 
-TITLE = "RA3 - Rovudedoze rivaruze - V 3.02"
+TITLE = "RA3 - Rovudedoze rivaruze - V " + os.environ["RA3_VERSION"]  # the build's, from CTest
 # The design in twips, 1440 to the inch: the client area and its place on the screen, and a few
 # controls in their containers.
 CLIENT = (2475, 1470, 4695, 8175)
