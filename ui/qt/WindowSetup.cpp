@@ -50,14 +50,14 @@ bool painterScalesBelowOne() {
 // Factors as QT_SCALE_FACTOR ("0.5") and QT_SCREEN_SCALE_FACTORS ("0.5;2", "DP-1=0.5;HDMI-1=2")
 // give them, each one below 1 raised to 1.
 QByteArray factorsAtLeastOne(const QByteArray& factors) {
-    QList<QByteArray> specs = factors.split(';');
-    for (QByteArray& spec : specs) {
-        const qsizetype equals = spec.lastIndexOf('=');
+    QList<QByteArray> entries = factors.split(';');
+    for (QByteArray& entry : entries) {
+        const qsizetype equals = entry.lastIndexOf('=');
         bool isNumber = false;
-        const double factor = spec.mid(equals + 1).toDouble(&isNumber);
-        if (isNumber && factor > 0 && factor < 1) spec = spec.left(equals + 1) + "1";
+        const double factor = entry.mid(equals + 1).toDouble(&isNumber);
+        if (isNumber && factor > 0 && factor < 1) entry = entry.left(equals + 1) + "1";
     }
-    return specs.join(';');
+    return entries.join(';');
 }
 
 // The faces that stand in for "MS Sans Serif" and "Arial": first those with Arial's metrics,
