@@ -4,37 +4,13 @@
 if one is asked for, ra3 itself, and a tally of named checks."""
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
+from xsession import Checks, require, start_xvfb  # noqa: F401 (the tests take them from here)
+
 TITLE_PREFIX = "^RA3 - "
-
-
-class Checks:
-    """Named checks that print as they go; the run fails if any of them failed."""
-
-    def __init__(self):
-        self.failures = []
-        self.count = 0
-
-    def __call__(self, condition, message):
-        self.count += 1
-        print(("ok   " if condition else "FAIL ") + message, flush=True)
-        if not condition:
-            self.failures.append(message)
-        return condition
-
-    def finish(self):
-        print(f"{self.count - len(self.failures)} passed, {len(self.failures)} failed")
-        sys.exit(1 if self.failures else 0)
-
-
-def require(*tools):
-    for tool in tools:
-        if not shutil.which(tool) and not os.path.exists(tool):
-            sys.exit(f"{tool} is missing: run scripts/setup-debian")
 
 
 def run(*command, env=None):
@@ -45,7 +21,7 @@ class Desktop:
     """Xvfb on a free display, optionally with a window manager, and ra3 started on it."""
 
     def __init__(self, window_manager=None, extra_env=None):
-        self.server, display = self._start_xvfb()
+        self.server, display = start_xvfb("640x720")
         self.env = dict(os.environ, DISPLAY=display, **(extra_env or {}))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.window_manager = None
@@ -55,20 +31,6 @@ class Desktop:
                                                    stderr=subprocess.DEVNULL)
             self._wait_for_window_manager()
         self.program = None
-
-    @staticmethod
-    def _start_xvfb():
-        read, write = os.pipe()
-        # Xvfb picks a free display itself and names it on the pipe, so that tests running side by
-        # side never take the same one.
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x720x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as number:
-            chosen = number.readline().strip()
-        if not chosen:
-            sys.exit("Xvfb did not start")
-        return server, f":{chosen}"
 
     def _wait_for_window_manager(self, seconds=20):
         # A window manager that runs has claimed the root window's supporting-check property.

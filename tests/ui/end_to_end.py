@@ -11,6 +11,8 @@ import sys
 import tempfile
 import time
 
+from xsession import start_xvfb
+
 BINARY = sys.argv[1]
 TITLE = "RA3 - Rovudedoze rivaruze - V " + sys.argv[2]  # the version of the build
 CLIENT_WIDTH, CLIENT_HEIGHT = 313, 545
@@ -29,20 +31,6 @@ def check(condition, message):
 
 def run(*command, **kwargs):
     return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs).stdout
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    # Xvfb picks a free display itself and names it on the pipe, so that tests running side by
-    # side never take the same one.
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x720x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
-    os.close(write)
-    with os.fdopen(read) as number:
-        chosen = number.readline().strip()
-    if not chosen:
-        sys.exit("Xvfb did not start")
-    return server, f":{chosen}"
 
 
 def wait_for_window(program, env, seconds=60):
@@ -72,7 +60,7 @@ def main():
     for tool in ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "convert"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: run scripts/setup-debian")
-    server, display = start_xvfb()
+    server, display = start_xvfb("640x720")
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     workdir = tempfile.mkdtemp(prefix="ra3-e2e-")

@@ -24,6 +24,8 @@ class Checks:
             self.failures.append(message)
         return condition
 
+    __call__ = check
+
     def finish(self):
         print(f"{self.count - len(self.failures)} passed, {len(self.failures)} failed")
         sys.exit(1 if self.failures else 0)
@@ -31,28 +33,33 @@ class Checks:
 
 def require(*tools):
     for tool in tools:
-        if not shutil.which(tool):
+        if not shutil.which(tool) and not os.path.exists(tool):
             sys.exit(f"{tool} is missing: run scripts/setup-debian")
 
 
+def start_xvfb(size):
+    """An X server with one screen of `size` ("800x600") and its display (":5"). The server
+    picks a free display number itself, so tests running side by side never meet."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as number:
+        chosen = number.readline().strip()
+    if not chosen:
+        sys.exit("Xvfb did not start")
+    return server, f":{chosen}"
+
+
 class Xvfb:
-    """An X server with one screen of `size` ("800x600"), stopped when the block ends. The
-    server picks a free display number itself, so tests running side by side never meet."""
+    """start_xvfb() for the length of a block."""
 
     def __init__(self, size="1280x1024"):
         self.size = size
 
     def __enter__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.size}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as number:
-            chosen = number.readline().strip()
-        if not chosen:
-            sys.exit("Xvfb did not start")
-        self.display = f":{chosen}"
+        self.server, self.display = start_xvfb(self.size)
         return self
 
     def __exit__(self, *_):

@@ -66,21 +66,15 @@ class InfoBox final : public QMessageBox {
 
 }  // namespace
 
-void QtDesktop::showInfoBox(std::string_view title, std::string_view text) {
-    if (!owner_ || !owner_->isVisible()) {
-        waitingBoxes_.emplace_back(title, text);
-        return;
-    }
+bool QtDesktop::ownerIsShown() const { return owner_ && owner_->isVisible(); }
+
+void QtDesktop::showBox(std::string_view title, std::string_view text) {
     InfoBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, owner_);
     box.setObjectName("infoBox");
     box.setTextFormat(Qt::PlainText);               // the lines are shown as they stand
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     fixDialogHints(box);                            // a title bar with a close button only
     box.exec();
-}
-
-void QtDesktop::showWaitingBoxes() {
-    for (const auto& [title, text] : std::exchange(waitingBoxes_, {})) showInfoBox(title, text);
 }
 
 std::optional<std::string> QtDesktop::programFolder() const {

@@ -4,11 +4,7 @@
 // start of the DOS edition and the end of the program.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/Desktop.h"
+#include "ui/WindowDesktop.h"
 
 class QWidget;
 
@@ -16,25 +12,22 @@ namespace ra3 {
 
 class DosLauncher;
 
-class QtDesktop final : public Desktop {
+class QtDesktop final : public WindowDesktop {
   public:
     // Boxes are modal to `owner`; the DOS edition starts through `launcher`.
     void setOwner(QWidget* owner) { owner_ = owner; }
     void setLauncher(DosLauncher* launcher) { launcher_ = launcher; }
 
-    // A box asked for before the owner is on the screen, as the start-up's notice of a system
-    // date outside the calendar is, waits for showWaitingBoxes(), so that it stands over the
-    // window; any other returns when the user has closed it.
-    void showInfoBox(std::string_view title, std::string_view text) override;
-    void showWaitingBoxes();
     std::optional<std::string> programFolder() const override;
     void openProgram(std::string_view file, std::string_view directory) override;
     void endProgram() override;
 
   private:
+    bool ownerIsShown() const override;
+    void showBox(std::string_view title, std::string_view text) override;
+
     QWidget* owner_ = nullptr;
     DosLauncher* launcher_ = nullptr;
-    std::vector<std::pair<std::string, std::string>> waitingBoxes_;  // title, text
 };
 
 }  // namespace ra3

@@ -9,17 +9,11 @@
 
 namespace ra3 {
 
-void Win32Desktop::showInfoBox(std::string_view title, std::string_view text) {
-    if (!owner_ || !IsWindowVisible(owner_)) {
-        waitingBoxes_.emplace_back(title, text);
-        return;
-    }
+bool Win32Desktop::ownerIsShown() const { return owner_ && IsWindowVisible(owner_); }
+
+void Win32Desktop::showBox(std::string_view title, std::string_view text) {
     // MB_OK alone: one OK button and no icon. The owner takes no input while the box is open.
     MessageBoxW(owner_, wideText(text).c_str(), wideText(title).c_str(), MB_OK);
-}
-
-void Win32Desktop::showWaitingBoxes() {
-    for (const auto& [title, text] : std::exchange(waitingBoxes_, {})) showInfoBox(title, text);
 }
 
 std::optional<std::string> Win32Desktop::programFolder() const {

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+// What the desktops of both windows share: the load event runs before the window is first
+// shown, so a box it asks for (the notice of a system date outside the calendar) waits until
+// the window is on the screen and then stands over it. Standard library only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Desktop.h"
+
+namespace ra3 {
+
+class WindowDesktop : public Desktop {
+  public:
+    // A box asked for while the owner is not on the screen waits for showWaitingBoxes(); any
+    // other returns when the user has closed it.
+    void showInfoBox(std::string_view title, std::string_view text) final {
+        if (!ownerIsShown()) {
+            waitingBoxes_.emplace_back(title, text);
+            return;
+        }
+        showBox(title, text);
+    }
+
+    // Called once the window is shown; each waiting box is shown once.
+    void showWaitingBoxes() {
+        for (const auto& [title, text] : std::exchange(waitingBoxes_, {})) showBox(title, text);
+    }
+
+  protected:
+    virtual bool ownerIsShown() const = 0;
+    // The modal box itself, over the owner.
+    virtual void showBox(std::string_view title, std::string_view text) = 0;
+
+  private:
+    std::vector<std::pair<std::string, std::string>> waitingBoxes_;  // title, text
+};
+
+}  // namespace ra3
