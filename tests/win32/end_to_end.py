@@ -12,7 +12,11 @@ buttons; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
 
---scaling: the window at 144 and 192 dpi, the LogPixels of the Wine prefix.
+--scaling: the window at 96, 144 and 192 dpi (the LogPixels of the Wine prefix), with the fonts
+that Wine finds on the desktop and again with Wine's own fonts (fonts-wine) in the prefix, where
+"MS Sans Serif" is a bitmap face: the place and size of the client area and of a few controls,
+Picture8's border inside the client area, the height of the digits against the design, and only
+whole lines of the note of a day dropped by the reform.
 
 Screenshots go to the folder given with --screenshots."""
 
@@ -76,6 +80,13 @@ def scaled_box(box, dpi):
     left, top, width, height = box
     return (scaled(left, dpi), scaled(top, dpi),
             scaled(left + width, dpi) - scaled(left, dpi), scaled(top + height, dpi) - scaled(top, dpi))
+
+
+def scaled_client(dpi):
+    """The client area on the screen: its size rounded as that of a container spanning it from
+    its left edge, Picture8."""
+    left, top, width, height = CLIENT
+    return (scaled(left, dpi), scaled(top, dpi), scaled(width, dpi), scaled(height, dpi))
 
 
 def unescape(text):
@@ -158,6 +169,7 @@ class Calendar:
 
     def __init__(self, session, args, program, env=None, cwd=None):
         self.session = session
+        self.args = args
         started = time.monotonic()
         self.process = session.start(program, env=env or session.env, cwd=cwd,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -242,7 +254,7 @@ def check_frame(calendar, session, dpi):
     maximum = properties.split("maximum size:")[1].split("\n")[0].strip()
     check(minimum == maximum, f"the size is fixed ({minimum} / {maximum})")
 
-    expected = scaled_box(CLIENT, dpi)
+    expected = scaled_client(dpi)
     client = tuple(int(v) for v in calendar.probe.ask("client").split())
     check(client == expected, f"client area {expected[2]} x {expected[3]} at {expected[0]}, {expected[1]} "
                               f"at {dpi} dpi (Windows says {client[2]} x {client[3]} at {client[0]}, {client[1]})")
@@ -521,34 +533,150 @@ def end_to_end(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
+WINE_FONTS = "/usr/share/wine/fonts"  # Wine's own fonts, of the package fonts-wine
+# The design's 18-point digits: their ink is this part of the character height in a sans serif
+# face (Arial and its kin 0.72, Liberation Sans 0.69). A face drawn a size smaller falls out.
+DIGIT_POINTS = 18
+DIGIT_SHARE = (0.66, 0.76)
+NOTE_BOX = (120 + 120, 6960 + 300, 2535, 615)  # Label1 in Frame1, from its outer corner
+
+
+def fonts_name(fonts):
+    return "winefonts" if fonts == "Wine's own fonts" else "desktopfonts"
+
+
+def install_wine_fonts(prefix):
+    """Wine's own fonts in the prefix's font folder, where Wine looks for "MS Sans Serif" as the
+    bitmap face sserife.fon. The names of the files put there."""
+    if not os.path.exists(os.path.join(WINE_FONTS, "sserife.fon")):
+        sys.exit(f"{WINE_FONTS}/sserife.fon is missing: run scripts/setup-debian (fonts-wine)")
+    folder = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    os.makedirs(folder, exist_ok=True)
+    installed = []
+    for name in sorted(os.listdir(WINE_FONTS)):
+        if not os.path.exists(os.path.join(folder, name)):
+            shutil.copy(os.path.join(WINE_FONTS, name), os.path.join(folder, name))
+            installed.append(os.path.join(folder, name))
+    return installed
+
+
+def ink_rows(rows, background):
+    """The indices of the rows that hold a pixel other than the background."""
+    return [y for y, row in enumerate(rows) if any(p != background for p in row)]
+
+
+def row_runs(indices):
+    """Runs of consecutive row indices, as (first, last)."""
+    runs = []
+    for y in indices:
+        if runs and y == runs[-1][1] + 1:
+            runs[-1] = (runs[-1][0], y)
+        else:
+            runs.append((y, y))
+    return runs
+
+
+def set_digit(calendar, name, button, wanted):
+    """Clicks a spinner until the label shows the wanted text."""
+    for _ in range(13):
+        if calendar.probe.text(name) == wanted:
+            return True
+        calendar.click(button)
+    return calendar.probe.text(name) == wanted
+
+
+def check_digit_height(calendar, session, dpi, fonts):
+    """The ink of the year's and the day's digits, as tall as the design's 18 points make them
+    at this dpi, in either font set."""
+    heights = {}
+    for name in ("a1", "a2", "a3", "a4", "g1", "g2"):
+        rect = tuple(int(v) for v in calendar.probe.ask(f"visible {name}").split())
+        rows = session.pixels(*rect)
+        ink = ink_rows(rows, rows[0][0])
+        heights[name] = ink[-1] - ink[0] + 1 if ink else 0
+    character = DIGIT_POINTS * dpi / 72
+    low, high = (share * character for share in DIGIT_SHARE)
+    check(all(low <= h <= high for h in heights.values()),
+          f"with {fonts} at {dpi} dpi the digits are {low:.1f} to {high:.1f} pixels high, "
+          f"{DIGIT_SHARE[0]} to {DIGIT_SHARE[1]} of {DIGIT_POINTS} points (are {heights})")
+
+
+def check_picture8_border(calendar, session, dpi):
+    """Picture8 spans the client area: its sunken border ends on the client area's last column,
+    with the same two colours on the right as along its bottom."""
+    client = tuple(int(v) for v in calendar.probe.ask("client").split())
+    left, top, width, height = calendar.probe.rect("Picture8")
+    check(left == client[0] and width == client[2],
+          f"at {dpi} dpi Picture8 is as wide as the client area ({width} and {client[2]})")
+    right = client[0] + client[2]
+    middle = session.pixels(right - 2, top + height // 2, 2, 1)[0]
+    bottom = [row[0] for row in session.pixels(left + width // 2, top + height - 2, 1, 2)]
+    check(middle == bottom, f"and its right border shows whole in the client area's last columns "
+                            f"(right edge {middle}, bottom edge {bottom})")
+
+
+def check_whole_lines(calendar, session, dpi, fonts):
+    """On 10 October 1582 the note is longer than Label1: only the lines that fit whole are
+    drawn, none cut at the lower edge."""
+    probe = calendar.probe
+    steps = [("a1", "a1sopra", "1"), ("a2", "a2sopra", "5"), ("a3", "a3sopra", "8"),
+             ("a4", "a4sopra", "2"), ("NMese", "Command2", "10"), ("g1", "Command7", "1"),
+             ("g2", "Command6", "0")]
+    reached = all(set_digit(calendar, *step) for step in steps)
+    check(reached and probe.text("risultato") == "Giorno inesistente",
+          f"at {dpi} dpi the spinners reach 10/10/1582, a day dropped by the reform "
+          f"(shows {probe.text('risultato')!r})")
+    client = tuple(int(v) for v in probe.ask("client").split())
+    box = scaled_box(NOTE_BOX, dpi)
+    rows = session.pixels(client[0] + box[0], client[1] + box[1], box[2], box[3])
+    lines = row_runs(ink_rows(rows, rows[-1][0]))
+    session.screenshot(os.path.join(calendar.args.screenshots,
+                                    f"win32-{dpi}dpi-{fonts_name(fonts)}-1582.png"))
+    tallest = max((last - first + 1 for first, last in lines), default=0)
+    check(len(lines) >= 2 and lines[-1][1] < box[3] - 1 and
+          all(last - first + 1 >= 0.6 * tallest for first, last in lines),
+          f"with {fonts} at {dpi} dpi the note shows whole lines only, none cut by Label1's lower "
+          f"edge (rows of ink {lines} in {box[3]} rows)")
+
+
 def scaling(args):
     os.makedirs(args.screenshots, exist_ok=True)
     prefix = os.environ["WINEPREFIX"]
+    installed = []
     try:
-        for dpi in (144, 192):
-            wine_session.set_dpi(prefix, dpi)
-            session = wine_session.Session(1000, 1300)
-            calendar = None
-            try:
-                calendar = Calendar(session, args, args.ra3)
-                check_frame(calendar, session, dpi)
-                for name, box in (("Picture4", RESULT_BOX), ("Command1", RETURN_BUTTON)):
-                    rect = calendar.probe.rect(name)
-                    left, top, width, height = scaled_box(box, dpi)
-                    client = scaled_box(CLIENT, dpi)
-                    expected = (client[0] + left, client[1] + top, width, height)
-                    check(rect == expected, f"{name} is {expected[2]} x {expected[3]} at "
-                                            f"{expected[0]}, {expected[1]} at {dpi} dpi (is {rect})")
-                session.screenshot(os.path.join(args.screenshots, f"win32-{dpi}dpi.png"))
-                calendar.keys("alt+f", "e")
-                status = calendar.wait_exit()
-                check(status == 0, f"\"Esci\" at {dpi} dpi ends with status 0 (status {status})")
-            finally:
-                if calendar:
-                    calendar.close()
-                session.close()
+        for fonts in ("the desktop's fonts", "Wine's own fonts"):
+            if fonts == "Wine's own fonts":
+                installed = install_wine_fonts(prefix)
+            for dpi in (96, 144, 192):
+                wine_session.set_dpi(prefix, dpi)
+                session = wine_session.Session(1000, 1300)
+                calendar = None
+                try:
+                    calendar = Calendar(session, args, args.ra3)
+                    check_frame(calendar, session, dpi)
+                    for name, box in (("Picture4", RESULT_BOX), ("Command1", RETURN_BUTTON)):
+                        rect = calendar.probe.rect(name)
+                        left, top, width, height = scaled_box(box, dpi)
+                        client = scaled_client(dpi)
+                        expected = (client[0] + left, client[1] + top, width, height)
+                        check(rect == expected, f"{name} is {expected[2]} x {expected[3]} at "
+                                                f"{expected[0]}, {expected[1]} at {dpi} dpi (is {rect})")
+                    check_picture8_border(calendar, session, dpi)
+                    check_digit_height(calendar, session, dpi, fonts)
+                    session.screenshot(os.path.join(
+                        args.screenshots, f"win32-{dpi}dpi-{fonts_name(fonts)}.png"))
+                    check_whole_lines(calendar, session, dpi, fonts)
+                    calendar.keys("alt+f", "e")
+                    status = calendar.wait_exit()
+                    check(status == 0, f"\"Esci\" at {dpi} dpi ends with status 0 (status {status})")
+                finally:
+                    if calendar:
+                        calendar.close()
+                    session.close()
     finally:
         wine_session.set_dpi(prefix, 96)
+        for path in installed:
+            os.remove(path)
 
 
 def main():

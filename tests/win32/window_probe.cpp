@@ -8,6 +8,7 @@
 //   wait              the calendar's window has appeared: "ok", or "none" after 60 s
 //   client            its client area on the screen: left top width height
 //   rect NAME         a control's rectangle on the screen, by its element's or button's name
+//   visible NAME      the part of a control's rectangle that its containers do not clip away
 //   label NAME        visible (1 or 0, counting its containers) and the text of a label
 //   focus             the name of the control that has the keyboard focus, or "none"
 //   enabled           whether the calendar's window takes input (1 or 0)
@@ -209,13 +210,23 @@ int main() {
             GetClientRect(main, &client);
             MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
             say(rectText(client));
-        } else if (command == "rect" || command == "label") {
+        } else if (command == "rect" || command == "label" || command == "visible") {
             HWND found = control(main, argument);
             if (!found) {
                 say("unknown");
             } else if (command == "rect") {
                 RECT rect{};
                 GetWindowRect(found, &rect);
+                say(rectText(rect));
+            } else if (command == "visible") {
+                RECT rect{};
+                GetWindowRect(found, &rect);
+                for (HWND parent = GetParent(found); parent; parent = GetParent(parent)) {
+                    RECT inner{};
+                    GetClientRect(parent, &inner);
+                    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+                    IntersectRect(&rect, &rect, &inner);
+                }
                 say(rectText(rect));
             } else {
                 say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/MainWindow.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <variant>
 
+#include "ui/FontFaces.h"
 #include "ui/win32/Resources.h"
 #include "ui/win32/WideText.h"
 
@@ -110,10 +112,12 @@ void MainWindow::createWindow(HINSTANCE instance) {
     box.hCursor = form.hCursor;
     RegisterClassExW(&box);
 
-    // The client area, below the menu bar, opens at its designed place and size.
-    RECT frame{scaled(design::kClientLeftOnScreen), scaled(design::kClientTopOnScreen),
-               scaled(design::kClientLeftOnScreen + design::kClientWidth),
-               scaled(design::kClientTopOnScreen + design::kClientHeight)};
+    // The client area, below the menu bar, opens at its designed place and size. Its size is
+    // rounded as the containers that span it are, from their left edge at 0, so that Picture8
+    // keeps its right border at any dpi.
+    const int left = scaled(design::kClientLeftOnScreen);
+    const int top = scaled(design::kClientTopOnScreen);
+    RECT frame{left, top, left + scaled(design::kClientWidth), top + scaled(design::kClientHeight)};
     AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
     CreateWindowExW(kFormExStyle, kFormClass, wideText(design::kTitle).c_str(), kFormStyle,
                     frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
@@ -157,10 +161,9 @@ void MainWindow::createLabels(HINSTANCE instance) {
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
         const DisplayElement& element = label.element.of(form_);
-        // STATIC text wraps at blanks and breaks at line feeds; what falls below the lower
-        // edge is cut. No "&" is an access key.
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_NOPREFIX |
-                      (label.alignment == design::Alignment::centred ? SS_CENTER : SS_LEFT);
+        // The window paints the label (paintLabel): a STATIC control would show the top of a
+        // line cut by the lower edge.
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW;
         if (label.click) style |= SS_NOTIFY;
         if (element.visible) style |= WS_VISIBLE;
         const RECT box = scaledBox(label.box);
@@ -292,7 +295,10 @@ void MainWindow::showForm() {
             InvalidateRect(view.control, nullptr, TRUE);
         }
         const std::wstring caption = wideText(element.caption);
-        if (windowText(view.control) != caption) SetWindowTextW(view.control, caption.c_str());
+        if (windowText(view.control) != caption) {
+            SetWindowTextW(view.control, caption.c_str());
+            InvalidateRect(view.control, nullptr, TRUE);
+        }
         showIfChanged(view.control, element.visible);
     }
     showIfChanged(picture5_, form_.Picture5.visible);
@@ -304,6 +310,7 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     switch (message) {
         case WM_NCCREATE: self->window_ = window; break;
         case WM_COMMAND:
+        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(window, message, wParam, lParam);
         case WM_SYSCOLORCHANGE:
@@ -336,6 +343,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             }
             break;
         case WM_COMMAND:
+        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(box, message, wParam, lParam);
         default: break;
@@ -346,6 +354,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
 LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_DRAWITEM: paintLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CTLCOLORSTATIC:
             return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
                                 parent);
@@ -373,6 +382,36 @@ LRESULT MainWindow::labelColours(HDC dc, HWND control, HWND parent) {
     // only thing a container paints beneath its labels.
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(brush(view.containerBack));
+}
+
+void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
+    const int id = static_cast<int>(item.CtlID);
+    if (item.CtlType != ODT_STATIC || id < kFirstLabelId ||
+        id >= kFirstLabelId + static_cast<int>(labels_.size())) {
+        return;
+    }
+    const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
+    HDC dc = item.hDC;
+    // The colours and the brush the label's container gives it, as to a STATIC control.
+    auto back = reinterpret_cast<HBRUSH>(labelColours(dc, item.hwndItem, GetParent(item.hwndItem)));
+    RECT box = item.rcItem;
+    FillRect(dc, &box, back);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font(view.design->font));
+    // Whole lines only: a line that does not fit above the lower edge is not drawn at all. The
+    // first line is drawn even where the label is lower than it.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
+    const LONG lines = std::max<LONG>((box.bottom - box.top) / lineHeight, 1);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.top + lines * lineHeight);
+    // Wrapped at blanks, broken at line feeds; no "&" is an access key.
+    const UINT format =
+        DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX |
+        (view.design->alignment == design::Alignment::centred ? DT_CENTER : DT_LEFT);
+    std::wstring caption = windowText(item.hwndItem);
+    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
+    RestoreDC(dc, saved);
 }
 
 void MainWindow::paintDecoration(HWND surface) {
@@ -409,13 +448,43 @@ HFONT MainWindow::font(const design::Font& wanted) {
             return handle;
         }
     }
-    // A negative height asks for the character height: the point size at the screen's dpi.
-    HFONT handle = CreateFontW(
-        -MulDiv(wanted.points, dpi_, kPointsPerInch), 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL,
-        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, wideText(wanted.family).c_str());
+    // The character height: the point size at the screen's dpi.
+    const int height = MulDiv(wanted.points, dpi_, kPointsPerInch);
+    HFONT handle = createFont(wanted.family, height, wanted.bold);
+    if (!givesHeight(handle, height)) {
+        // A bitmap face without this size would be drawn smaller: the same size in a scalable
+        // face instead.
+        for (std::string_view face : design::kScalableSansSerifFaces) {
+            HFONT standIn = createFont(face, height, wanted.bold);
+            if (givesHeight(standIn, height)) {
+                DeleteObject(handle);
+                handle = standIn;
+                break;
+            }
+            DeleteObject(standIn);
+        }
+    }
     fonts_.emplace_back(wanted, handle);
     return handle;
+}
+
+HFONT MainWindow::createFont(std::string_view face, int height, bool bold) {
+    // A negative height asks for the character height, without the internal leading.
+    return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, wideText(face).c_str());
+}
+
+bool MainWindow::givesHeight(HFONT handle, int height) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, handle);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    // TMPF_VECTOR and TMPF_TRUETYPE: an outline face, drawn at any size asked for.
+    const bool scalable = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
+    return scalable || metrics.tmHeight - metrics.tmInternalLeading == height;
 }
 
 HBRUSH MainWindow::brush(const Colour& colour) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "core/Form1.h"
@@ -63,6 +64,7 @@ class MainWindow {
     static LRESULT CALLBACK containerProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
     void paintDecoration(HWND surface);
+    void paintLabel(const DRAWITEMSTRUCT& item);
 
     void createWindow(HINSTANCE instance);
     void createContainers(HINSTANCE instance);
@@ -79,6 +81,8 @@ class MainWindow {
     int scaled(int twips) const;
     RECT scaledBox(const design::Twips& box) const;
     HFONT font(const design::Font& font);
+    static HFONT createFont(std::string_view face, int height, bool bold);
+    static bool givesHeight(HFONT handle, int height);
     HBRUSH brush(const Colour& colour);
     HBRUSH containerBrush(HWND box);
     LRESULT labelColours(HDC dc, HWND control, HWND parent);
