@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The native Windows window: ra3.exe cross-built with mingw-w64, warnings as errors; it needs
 # no DLL beyond Windows' own; and its tests under Wine in Xvfb: the real ra3.exe end to end,
-# at 144 and 192 dpi, and 2,000 random real clicks.
+# at 96, 144 and 192 dpi with the desktop's fonts and with Wine's own, and 2,000 random real
+# clicks.
 set -euo pipefail
-scripts/setup-debian g++-mingw-w64-x86-64 wine wine64 icoutils
+scripts/setup-debian g++-mingw-w64-x86-64 wine wine64 icoutils fonts-wine
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32

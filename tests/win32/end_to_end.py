@@ -119,8 +119,10 @@ class Probe:
     def ask_list(self, command):
         lines = [self.ask(command)]
         while lines[-1] != "end":
-            line = self.process.stdout.readline().decode("utf-8").rstrip("\r\n")
-            lines.append(line)
+            line = self.process.stdout.readline()
+            if not line:
+                sys.exit(f"window_probe.exe ended at {command!r}")
+            lines.append(line.decode("utf-8").rstrip("\r\n"))
         return lines[:-1]
 
     def rect(self, name):
@@ -136,9 +138,10 @@ class Probe:
     def boxes(self):
         found = []
         for line in self.ask_list("boxes"):
-            _, title, statics, buttons, icons = line.split("\t")
+            _, title, statics, buttons, icons, owned = line.split("\t")
             found.append({"title": unescape(title), "text": [unescape(s) for s in statics.split("|")],
-                          "buttons": buttons.split("|") if buttons else [], "icons": int(icons)})
+                          "buttons": buttons.split("|") if buttons else [], "icons": int(icons),
+                          "owned": owned == "1"})
         return found
 
     def close(self):
@@ -318,6 +321,61 @@ def check_spinner(calendar, session, today):
     check(probe.text("risultato") == before, "the year's \"-\" brings the weekday back")
 
 
+COLOR_HIGHLIGHT = 13  # the system colour of the chosen day's cell
+
+
+def day_cell(year, month, day):
+    """The name of the grid's cell that shows a day: Label2_1 is the Monday of the first row."""
+    return f"Label2_{datetime.date(year, month, 1).weekday() + day}"
+
+
+def marked_cells(calendar, session):
+    """The day cells whose back shows the highlight colour: the marked days on the screen."""
+    highlight = tuple(int(v) for v in calendar.probe.ask(f"syscolor {COLOR_HIGHLIGHT}").split())
+    marked = []
+    for index in range(1, 43):
+        rect = tuple(int(v) for v in calendar.probe.ask(f"visible Label2_{index}").split())
+        pixels = [p for row in session.pixels(*rect) for p in row]
+        if sum(1 for p in pixels if p == highlight) > len(pixels) // 3:
+            marked.append(f"Label2_{index}")
+    return marked, highlight
+
+
+def check_day_mark(calendar, session, today):
+    """Exactly one cell of the grid is marked, the chosen day's, after a day's spinner moved the
+    choice to the next or the previous day and back; the marked cell shows its number on the
+    highlight colour."""
+    probe = calendar.probe
+    day = today.day
+    units = day % 10
+    forward = ("Command6", "Command4", day + 1 if units != 9 else day - 9)
+    backward = ("Command4", "Command6", day - 1 if units != 0 else day + 9)
+    for click, undo, other in (forward, backward):
+        try:
+            datetime.date(today.year, today.month, other)
+        except ValueError:
+            continue
+        for step, shown in ((click, other), (undo, day)):
+            calendar.click(step)
+            wait_for(lambda: probe.text("g2") == str(shown % 10), 5)
+            wanted = day_cell(today.year, today.month, shown)
+            marked, highlight = marked_cells(calendar, session)
+            check(marked == [wanted], f"after {step} only the cell of day {shown} is marked "
+                                      f"({wanted}; marked: {marked})")
+            # Its number on its own back colour: within the number's bounds the highlight
+            # shows between the strokes.
+            rows = session.pixels(*(int(v) for v in probe.ask(f"visible {wanted}").split()))
+            ink = [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if p != highlight]
+            if ink:
+                xs, ys = [x for x, _ in ink], [y for _, y in ink]
+                inside = [rows[y][x] for y in range(min(ys), max(ys) + 1)
+                          for x in range(min(xs), max(xs) + 1)]
+                share = sum(1 for p in inside if p == highlight) / len(inside)
+            check(ink and share > 0.3, f"and day {shown}'s number is drawn on the highlight colour "
+                                       f"({share if ink else 0:.0%} of its bounds)")
+        break
+
+
 def check_month_switch(calendar, today):
     probe = calendar.probe
     calendar.click("meseparola")
@@ -329,16 +387,17 @@ def check_month_switch(calendar, today):
           "a click on the number shows the word again")
 
 
-# The push buttons in reading order, top to bottom and left to right.
+# The push buttons in reading order, top to bottom and left to right, with the month display
+# (the word, as the window opens) right after the month's "-".
 READING_ORDER = ["Command7", "Command6", "Command2", "a1sopra", "a2sopra", "a3sopra", "a4sopra",
-                 "Command5", "Command4", "Command3", "a1sotto", "a2sotto", "a3sotto", "a4sotto",
-                 "Command9", "Command8", "Command1"]
+                 "Command5", "Command4", "Command3", "meseparola", "a1sotto", "a2sotto",
+                 "a3sotto", "a4sotto", "Command9", "Command8", "Command1"]
 
 
 def check_focus_keys(calendar):
     """Tab walks round the push buttons in reading order, into Picture5 and Frame1 as well,
-    shift+Tab walks back, and the space bar presses the button that has the focus. The walk
-    starts at the button clicked last."""
+    and the month display; shift+Tab walks back, and the space bar presses the button that has
+    the focus. The walk starts at the button clicked last."""
     probe, session = calendar.probe, calendar.session
     session.xdotool("windowfocus", "--sync", calendar.x_window)
     visited = []
@@ -368,6 +427,41 @@ def check_focus_keys(calendar):
     check(probe.text("a4") == str((int(before) - 1) % 10),
           f"the space bar presses the year's \"-\" when it has the focus ({before} to {probe.text('a4')})")
     calendar.click("a4sopra")
+
+
+def check_month_keys(calendar, today):
+    """A keyboard alone switches the month display: Tab reaches it after the month's "-", the
+    space bar and Enter switch it, the focus stays on the one shown, and it shows the focus mark
+    while it has the focus."""
+    probe, session = calendar.probe, calendar.session
+    session.xdotool("windowfocus", "--sync", calendar.x_window)
+    for _ in READING_ORDER:
+        if probe.ask("focus") == "Command3":
+            break
+        session.xdotool("key", "Tab")
+        time.sleep(0.1)
+    word = tuple(int(v) for v in probe.ask("visible meseparola").split())
+    session.xdotool("key", "Tab")
+    focused = wait_for(lambda: probe.ask("focus") == "meseparola", 3)
+    time.sleep(0.3)
+    marked = session.pixels(*word)
+    check(focused, f"Tab after the month's \"-\" reaches the month word (focus on {probe.ask('focus')})")
+    for key, shown, hidden, caption in (("space", "NMese", "meseparola", str(today.month)),
+                                        ("Return", "meseparola", "NMese", MONTHS[today.month - 1])):
+        session.xdotool("key", key)
+        wait_for(lambda: probe.label(shown)[0], 3)
+        check(probe.label(shown) == (True, caption) and not probe.label(hidden)[0] and
+              probe.ask("focus") == shown,
+              f"{key} switches the display to {shown} {caption!r}, which keeps the focus "
+              f"({probe.label(shown)}, focus on {probe.ask('focus')})")
+    time.sleep(0.3)
+    session.xdotool("key", "Tab")
+    wait_for(lambda: probe.ask("focus") == "a1sotto", 3)
+    time.sleep(0.3)
+    unmarked = session.pixels(*word)
+    check(probe.ask("focus") == "a1sotto" and marked != unmarked,
+          f"the word showed the focus mark while it had the focus, and Tab moves on to "
+          f"{probe.ask('focus')}")
 
 
 def expected_boxes(args):
@@ -407,6 +501,7 @@ def check_boxes(calendar, session, args):
         check(box["text"] == [text], f"{title!r} says its text exactly (says {box['text']!r})")
         check(box["buttons"] == ["OK"] and box["icons"] == 0,
               f"{title!r} has one OK button and no icon ({box['buttons']}, {box['icons']} icons)")
+        check(box["owned"], f"{title!r} is owned by the calendar's window")
         check(probe.ask("enabled") == "0", f"the calendar takes no input while {title!r} is open")
         if title == "Versione":
             session.screenshot(os.path.join(args.screenshots, "win32-box.png"))
@@ -501,10 +596,14 @@ def end_to_end(args):
         step('today')
         check_spinner(calendar, session, today)
         step('spinner')
+        check_day_mark(calendar, session, today)
+        step('the chosen day marked')
         check_month_switch(calendar, today)
         step('month word and number')
         check_focus_keys(calendar)
         step('focus keys')
+        check_month_keys(calendar, today)
+        step('month display by the keyboard')
         check_boxes(calendar, session, args)
         step('boxes')
         check_dos_edition(calendar, session, folder, report)
@@ -579,9 +678,11 @@ def row_runs(indices):
 def set_digit(calendar, name, button, wanted):
     """Clicks a spinner until the label shows the wanted text."""
     for _ in range(13):
-        if calendar.probe.text(name) == wanted:
+        shown = calendar.probe.text(name)
+        if shown == wanted:
             return True
         calendar.click(button)
+        wait_for(lambda: calendar.probe.text(name) != shown, 5)  # one step at a time
     return calendar.probe.text(name) == wanted
 
 
@@ -599,6 +700,54 @@ def check_digit_height(calendar, session, dpi, fonts):
     check(all(low <= h <= high for h in heights.values()),
           f"with {fonts} at {dpi} dpi the digits are {low:.1f} to {high:.1f} pixels high, "
           f"{DIGIT_SHARE[0]} to {DIGIT_SHARE[1]} of {DIGIT_POINTS} points (are {heights})")
+
+
+def darkness(rows):
+    """How dark each pixel is against the most common colour, the background: 0 to 1."""
+    counts = {}
+    for row in rows:
+        for p in row:
+            counts[p] = counts.get(p, 0) + 1
+    background = sum(max(counts, key=counts.get)) or 1
+    return [[min(1.0, max(0.0, (background - sum(p)) / background)) for p in row] for row in rows]
+
+
+def stroke_widths(shade, columns, strokes):
+    """Down each column that crosses `strokes` strokes, the ink in pixels per stroke:
+    antialiased edges count by their darkness."""
+    widths = []
+    for x in columns:
+        column = [row[x] for row in shade]
+        crossings = sum(1 for y in range(1, len(column)) if column[y] > 0.5 >= column[y - 1])
+        if crossings == strokes:
+            widths.append(sum(column) / strokes)
+    return sorted(widths)
+
+
+def inside_border(rect):
+    """A push button's rectangle within its 3D border."""
+    left, top, width, height = rect
+    return (left + 3, top + 3, width - 6, height - 6)
+
+
+def check_bold_arrows(calendar, session, dpi, fonts):
+    """"<" and ">" are bold, the "+" of the same size is not: down the arms of "<" the strokes
+    are clearly thicker than the crossbar of "+" (in a regular face about as thick, in a bold one
+    about 1.5 times, seen under Wine at 96, 144 and 192 dpi)."""
+    plus = darkness(session.pixels(*inside_border(calendar.probe.rect("Command7"))))
+    inked = [x for row in plus for x, d in enumerate(row) if d > 0.5]
+    # Left of the upright, where each column crosses the crossbar alone.
+    left, right = min(inked), max(inked)
+    crossbar = stroke_widths(plus, range(left + 1, left + max(2, (right - left) // 4)), 1)
+    arrow = darkness(session.pixels(*inside_border(calendar.probe.rect("Command9"))))
+    inked = [x for row in arrow for x, d in enumerate(row) if d > 0.5]
+    # The right half of "<", where each column crosses both arms.
+    arms = stroke_widths(arrow, range((min(inked) + max(inked)) // 2, max(inked)), 2)
+    thin = crossbar[len(crossbar) // 2] if crossbar else 0
+    thick = arms[len(arms) // 2] if arms else 0
+    check(thin and thick >= 1.3 * thin,
+          f"with {fonts} at {dpi} dpi \"<\" is bold: its arms are {thick:.1f} pixels thick down "
+          f"a column, the crossbar of \"+\" {thin:.1f}")
 
 
 def check_picture8_border(calendar, session, dpi):
@@ -663,6 +812,7 @@ def scaling(args):
                                                 f"{expected[0]}, {expected[1]} at {dpi} dpi (is {rect})")
                     check_picture8_border(calendar, session, dpi)
                     check_digit_height(calendar, session, dpi, fonts)
+                    check_bold_arrows(calendar, session, dpi, fonts)
                     session.screenshot(os.path.join(
                         args.screenshots, f"win32-{dpi}dpi-{fonts_name(fonts)}.png"))
                     check_whole_lines(calendar, session, dpi, fonts)

@@ -15,13 +15,16 @@
 //   answers           whether it handles a message within 5 s (1 or 0)
 //   boxes             every other visible window of the calendar's process: "box", title,
 //                     texts of its static controls (| between), captions of its buttons,
-//                     number of icons it shows; then "end"
+//                     number of icons it shows, 1 when its owner is the calendar's window
+//                     (else 0); then "end"
+//   syscolor N        the system colour of index N as red green blue
 //   windows           every visible top-level window of the desktop: class and title; "end"
 //   quit
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -176,8 +179,9 @@ void listBoxes(HWND main) {
                 buttons += textOf(child);
             }
         }
+        const bool owned = GetWindow(window, GW_OWNER) == main;
         say("box\t" + textOf(window) + "\t" + statics + "\t" + buttons + "\t" +
-            std::to_string(icons));
+            std::to_string(icons) + "\t" + (owned ? "1" : "0"));
     }
     say("end");
 }
@@ -244,6 +248,10 @@ int main() {
             DWORD_PTR result = 0;
             say(SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? "1"
                                                                                           : "0");
+        } else if (command == "syscolor") {
+            const COLORREF colour = GetSysColor(std::atoi(argument.c_str()));
+            say(std::to_string(GetRValue(colour)) + " " + std::to_string(GetGValue(colour)) + " " +
+                std::to_string(GetBValue(colour)));
         } else if (command == "boxes") {
             listBoxes(main);
         } else {

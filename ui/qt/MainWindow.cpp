@@ -161,8 +161,13 @@ void MainWindow::createLabels() {
         setBackColour(*label, shown.back);
         if (shown.click) {
             label->setAccessibleRole(QAccessible::PushButton);
-            connect(label, &ClickableLabel::clicked, this,
-                    [this, handler = shown.click] { deliver(handler); });
+            label->setFocusPolicy(Qt::TabFocus);  // a stop for the keyboard, not for the mouse
+            connect(label, &ClickableLabel::clicked, this, [this, label, handler = shown.click] {
+                const bool focused = label->hasFocus();
+                deliver(handler);
+                // The display pressed is hidden now: the focus stays on the one shown.
+                if (focused) focusShownMonthDisplay();
+            });
         }
         views_.push_back({&shown.element.of(form_), label, &shown});
     }
@@ -181,6 +186,20 @@ void MainWindow::createButtons() {
                 [this, handler = pushed.click] { deliver(handler); });
         if (previous) setTabOrder(previous, button);
         previous = button;
+        if (pushed.name != design::kMonthDisplayFocusAfter) continue;
+        // The month display, NMese and meseparola side by side: only the shown one is a stop.
+        for (const ElementView& view : views_) {
+            if (!view.designed->click) continue;
+            setTabOrder(previous, view.label);
+            previous = view.label;
+        }
+    }
+}
+
+void MainWindow::focusShownMonthDisplay() {
+    for (const ElementView& view : views_) {
+        if (view.designed->click && view.label->isVisible())
+            view.label->setFocus(Qt::TabFocusReason);
     }
 }
 

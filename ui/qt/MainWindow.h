@@ -39,6 +39,7 @@ class MainWindow : public QMainWindow {
     void placeOnScreen();
     QWidget* containerInner(std::string_view name) const;
     void deliver(Form1::Handler handler);
+    void focusShownMonthDisplay();
     void showDescription(const ElementView& view);
 
     Form1& form_;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/MainWindow.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -164,7 +166,8 @@ void MainWindow::createLabels(HINSTANCE instance) {
         // The window paints the label (paintLabel): a STATIC control would show the top of a
         // line cut by the lower edge.
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW;
-        if (label.click) style |= SS_NOTIFY;
+        // The month display reports its clicks, and takes the focus for the keyboard's.
+        if (label.click) style |= SS_NOTIFY | WS_TABSTOP;
         if (element.visible) style |= WS_VISIBLE;
         const RECT box = scaledBox(label.box);
         HWND control = CreateWindowExW(
@@ -172,6 +175,9 @@ void MainWindow::createLabels(HINSTANCE instance) {
             box.right - box.left, box.bottom - box.top, parentOf(label.parent),
             childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
+        if (label.click) {
+            SetWindowSubclass(control, monthDisplayProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        }
         const Colour containerBack = label.parent == design::kWindow
                                          ? Colour{SystemColour::buttonFace}
                                          : containerOf(parentOf(label.parent)).back;
@@ -197,9 +203,19 @@ void MainWindow::createButtons(HINSTANCE instance) {
 void MainWindow::orderFocus() {
     // The focus keys follow the order of the windows: put every button, and each container
     // that holds one, behind the one before it in the design's order.
+    // The month display comes after its button, NMese and meseparola side by side: only the
+    // shown one is a stop.
+    std::vector<HWND> stops;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        stops.push_back(buttons_[i]);
+        if (design::kButtons[i].name != design::kMonthDisplayFocusAfter) continue;
+        for (std::size_t j = 0; j < labels_.size(); ++j) {
+            if (design::kLabels[j].click) stops.push_back(labels_[j].control);
+        }
+    }
     std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (HWND button : buttons_) {
-        for (HWND node = button; node != window_; node = GetParent(node)) {
+    for (HWND stop : stops) {
+        for (HWND node = stop; node != window_; node = GetParent(node)) {
             HWND& last = lastPlaced[GetParent(node)];
             if (last == node) continue;
             SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
@@ -284,6 +300,45 @@ void MainWindow::onCommand(int id, int notification) {
                k < design::kMenuItems.size()) {
         if (design::kMenuItems[k].choose) deliver(design::kMenuItems[k].choose);
     }
+}
+
+void MainWindow::pressMonthDisplay(HWND control) {
+    const auto i = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstLabelId);
+    if (i >= labels_.size() || !design::kLabels[i].click) return;
+    deliver(design::kLabels[i].click);
+    // The display pressed is hidden now: the focus stays on the month, on the one shown.
+    for (std::size_t j = 0; window_ && j < labels_.size(); ++j) {
+        if (design::kLabels[j].click && IsWindowVisible(labels_[j].control)) {
+            SetFocus(labels_[j].control);
+        }
+    }
+}
+
+LRESULT CALLBACK MainWindow::monthDisplayProc(HWND control, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    switch (message) {
+        case WM_GETDLGCODE: {
+            // Enter reaches the display instead of the dialog keys; Tab still moves on.
+            const auto* keys = reinterpret_cast<const MSG*>(lParam);
+            const bool press = keys && keys->message == WM_KEYDOWN &&
+                               (keys->wParam == VK_RETURN || keys->wParam == VK_SPACE);
+            return DLGC_WANTCHARS | (press ? DLGC_WANTMESSAGE : 0);
+        }
+        case WM_KEYDOWN:
+            if ((wParam == VK_SPACE || wParam == VK_RETURN) && (lParam & (1 << 30)) == 0) {
+                reinterpret_cast<MainWindow*>(self)->pressMonthDisplay(control);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wParam == L' ' || wParam == L'\r') return 0;  // handled as the key went down
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE: InvalidateRect(control, nullptr, TRUE); break;
+        default: break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 void MainWindow::showForm() {
@@ -412,6 +467,26 @@ void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
     std::wstring caption = windowText(item.hwndItem);
     DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
     RestoreDC(dc, saved);
+    const bool focusShown =
+        (SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+    if (GetFocus() == item.hwndItem && focusShown) {
+        // The system's focus mark around the caption, as a check box draws it.
+        const int fontSaved = SaveDC(dc);
+        SelectObject(dc, font(view.design->font));
+        RECT text = box;
+        DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &text,
+                  format | DT_CALCRECT);
+        RestoreDC(dc, fontSaved);
+        const LONG width = std::min(text.right - text.left, box.right - box.left);
+        const LONG left = view.design->alignment == design::Alignment::centred
+                              ? box.left + (box.right - box.left - width) / 2
+                              : box.left;
+        RECT mark{left, box.top, left + width, std::min(text.bottom, box.bottom)};
+        InflateRect(&mark, 1, 0);
+        IntersectRect(&mark, &mark, &box);
+        SetTextColor(dc, colourRef(view.foreColour));
+        DrawFocusRect(dc, &mark);
+    }
 }
 
 void MainWindow::paintDecoration(HWND surface) {

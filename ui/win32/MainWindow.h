@@ -75,6 +75,9 @@ class MainWindow {
     HWND parentOf(std::string_view name) const;
     const design::Container& containerOf(HWND box) const;
 
+    static LRESULT CALLBACK monthDisplayProc(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    void pressMonthDisplay(HWND control);
     void deliver(Form1::Handler handler);
     void onCommand(int id, int notification);
 
