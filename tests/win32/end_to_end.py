@@ -7,8 +7,9 @@ as any Windows program can read them.
 
 Default run: title, frame and the client area's size and place; the start on today's local date
 (in a time zone chosen so that it differs from the UTC date); a spinner that changes the weekday;
-the month word that switches to the number; Tab, shift+Tab and the space bar on the push
-buttons; the five boxes; "Programma Dos VO2" with and without
+the chosen day marked alone; the window as a screen reader reads it and presses it through
+the system's accessibility layer (msaa_probe.exe); the month word that switches to the number;
+Tab, shift+Tab and the space bar on the push buttons and the month display; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
 
@@ -165,6 +166,20 @@ def wait_for(condition, seconds=10, step=0.1):
 def windows_path(path):
     """What Windows under Wine calls a folder of the Linux file system: drive Z: is /."""
     return "Z:" + path.replace("/", "\\")
+
+
+class ScreenReader(Probe):
+    """msaa_probe.exe: the calendar through the system's accessibility layer."""
+
+    def tree(self):
+        found = {}
+        for line in self.ask_list("tree"):
+            name, role, *rest = line.split("\t")
+            rest += [""] * (3 - len(rest))
+            found[name] = {"role": int(role) if role != "none" else None,
+                           "name": unescape(rest[0]), "description": unescape(rest[1]),
+                           "action": unescape(rest[2])}
+        return found
 
 
 class Calendar:
@@ -333,7 +348,7 @@ def marked_cells(calendar, session):
     """The day cells whose back shows the highlight colour: the marked days on the screen."""
     highlight = tuple(int(v) for v in calendar.probe.ask(f"syscolor {COLOR_HIGHLIGHT}").split())
     marked = []
-    for index in range(1, 43):
+    for index in range(1, 38):
         rect = tuple(int(v) for v in calendar.probe.ask(f"visible Label2_{index}").split())
         pixels = [p for row in session.pixels(*rect) for p in row]
         if sum(1 for p in pixels if p == highlight) > len(pixels) // 3:
@@ -374,6 +389,97 @@ def check_day_mark(calendar, session, today):
             check(ink and share > 0.3, f"and day {shown}'s number is drawn on the highlight colour "
                                        f"({share if ink else 0:.0%} of its bounds)")
         break
+
+
+# The roles of the system's accessibility layer.
+ROLE_GROUPING, ROLE_COLUMN_HEADER, ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 20, 25, 41, 43
+# What a screen reader calls each push button, in the window's words.
+BUTTON_NAMES = {
+    "Command7": "Aumenta le decine del giorno", "Command6": "Aumenta le unità del giorno",
+    "Command2": "Aumenta il mese", "a1sopra": "Aumenta le migliaia dell'anno",
+    "a2sopra": "Aumenta le centinaia dell'anno", "a3sopra": "Aumenta le decine dell'anno",
+    "a4sopra": "Aumenta le unità dell'anno", "Command5": "Diminuisci le decine del giorno",
+    "Command4": "Diminuisci le unità del giorno", "Command3": "Diminuisci il mese",
+    "a1sotto": "Diminuisci le migliaia dell'anno", "a2sotto": "Diminuisci le centinaia dell'anno",
+    "a3sotto": "Diminuisci le decine dell'anno", "a4sotto": "Diminuisci le unità dell'anno",
+    "Command9": "Mese precedente", "Command8": "Mese successivo",
+    "Command1": "Ritorna al giorno corrente"}
+WEEKDAY_HEADERS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
+GROUPS = {"Picture4": "Risultato", "Picture2": "Giorno", "Picture3": "Mese", "Picture1": "Anno",
+          "Picture8": "Calendario del mese", "Picture5": "Mese in griglia", "Frame1": "Note"}
+
+
+def check_screen_reader(calendar, args, today):
+    """The calendar as a screen reader reads it through the system's accessibility layer
+    (oleacc, from another process): every push button by the name the window gives it, the
+    weekday headers and the groups by theirs, the chosen day said to be chosen, the month
+    display a button whose description says what it shows; pressed there, the buttons and the
+    month display do what their click does; a year step tells of the names that changed, each
+    once, and of no other."""
+    reader = ScreenReader(calendar.session, args.msaa)
+    try:
+        if reader.ask("wait") != "ok":
+            check(False, "msaa_probe.exe finds the calendar's window")
+            return
+        tree = reader.tree()
+        with open(os.path.join(args.screenshots, "win32-msaa-tree.txt"), "w", encoding="utf-8") as out:
+            for name in sorted(tree):
+                out.write(f"{name}\t{tree[name]}\n")
+        wrong = [n for n, wanted in BUTTON_NAMES.items()
+                 if (tree.get(n, {}).get("name"), tree.get(n, {}).get("role")) != (wanted, ROLE_PUSH_BUTTON)
+                 or not tree[n]["action"]]
+        check(not wrong, f"the 17 push buttons read their names as buttons with a default action "
+                         f"(wrong: {[(n, tree.get(n)) for n in wrong]})")
+        headers = [(tree[f"Label2_{38 + i}"]["name"], tree[f"Label2_{38 + i}"]["role"]) for i in range(7)]
+        check(headers == [(h, ROLE_COLUMN_HEADER) for h in WEEKDAY_HEADERS],
+              f"the weekday headers read as column headers lunedì to domenica ({headers})")
+        groups = {n: (tree[n]["name"], tree[n]["role"]) for n in GROUPS}
+        check(groups == {n: (g, ROLE_GROUPING) for n, g in GROUPS.items()},
+              f"the containers read as named groups ({groups})")
+        chosen = [n for n, facts in tree.items() if facts["description"] == "Giorno scelto"]
+        wanted = day_cell(today.year, today.month, today.day)
+        check(chosen == [wanted] and tree[wanted]["name"] == str(today.day) and
+              tree[wanted]["role"] == ROLE_STATIC_TEXT,
+              f"only the chosen day {wanted} is described as chosen ({chosen}, {tree.get(wanted)})")
+        check(tree["risultato"]["name"] == WEEKDAYS[today.weekday()] and
+              tree["risultato"]["description"] == "Giorno della settimana",
+              f"the headline reads the weekday ({tree['risultato']})")
+        word = tree["meseparola"]
+        check((word["role"], word["name"], word["description"]) ==
+              (ROLE_PUSH_BUTTON, "Mostra il mese in numero", f"Mese in parole: {MONTHS[today.month - 1]}")
+              and word["action"], f"the month word is a button that says what it shows ({word})")
+
+        check(reader.ask("press meseparola") == "ok" and
+              wait_for(lambda: calendar.probe.label("NMese")[0], 5),
+              "its default action shows the month number, as a click does")
+        number = reader.tree()["NMese"]
+        check(number["description"] == f"Mese in numero: {today.month}" and
+              number["name"] == "Mostra il mese in parole",
+              f"and the number then says what it shows ({number})")
+        check(reader.ask("press NMese") == "ok" and
+              wait_for(lambda: calendar.probe.label("meseparola")[0], 5),
+              "the number's default action shows the word again")
+
+        # One year step: the names that change, against the events.
+        before = reader.tree()
+        reader.ask("watch")
+        year = today.year - today.year % 10 + (today.year % 10 + 1) % 10
+        pressed = reader.ask("press a4sopra")
+        wait_for(lambda: calendar.probe.text("a4") == str(year % 10), 5)
+        events = reader.ask_list("events")
+        after = reader.tree()
+        changed = sorted(n for n in after if after[n]["name"] != before[n]["name"])
+        weekday = weekday_of(year, today.month, today.day)
+        check(pressed == "ok" and after["risultato"]["name"] == (weekday or "Giorno inesistente") and
+              after["a4"]["name"] == str(year % 10),
+              f"the year's \"+\" pressed by its default action makes the year {year}: "
+              f"{after['risultato']['name']!r}")
+        check(changed and sorted(events) == changed,
+              f"the year step tells of each name that changed once and of no other "
+              f"(changed {changed}, events {sorted(events)})")
+        calendar.click("a4sotto")
+    finally:
+        reader.close()
 
 
 def check_month_switch(calendar, today):
@@ -441,11 +547,12 @@ def check_month_keys(calendar, today):
         session.xdotool("key", "Tab")
         time.sleep(0.1)
     word = tuple(int(v) for v in probe.ask("visible meseparola").split())
+    unfocused = session.pixels(*word)
     session.xdotool("key", "Tab")
     focused = wait_for(lambda: probe.ask("focus") == "meseparola", 3)
-    time.sleep(0.3)
-    marked = session.pixels(*word)
     check(focused, f"Tab after the month's \"-\" reaches the month word (focus on {probe.ask('focus')})")
+    marked = wait_for(lambda: (shown := session.pixels(*word)) != unfocused and shown, 3)
+    check(marked, "the month word shows the focus mark while it has the focus")
     for key, shown, hidden, caption in (("space", "NMese", "meseparola", str(today.month)),
                                         ("Return", "meseparola", "NMese", MONTHS[today.month - 1])):
         session.xdotool("key", key)
@@ -454,14 +561,11 @@ def check_month_keys(calendar, today):
               probe.ask("focus") == shown,
               f"{key} switches the display to {shown} {caption!r}, which keeps the focus "
               f"({probe.label(shown)}, focus on {probe.ask('focus')})")
-    time.sleep(0.3)
     session.xdotool("key", "Tab")
     wait_for(lambda: probe.ask("focus") == "a1sotto", 3)
-    time.sleep(0.3)
-    unmarked = session.pixels(*word)
-    check(probe.ask("focus") == "a1sotto" and marked != unmarked,
-          f"the word showed the focus mark while it had the focus, and Tab moves on to "
-          f"{probe.ask('focus')}")
+    plain = wait_for(lambda: session.pixels(*word) == unfocused, 3)
+    check(probe.ask("focus") == "a1sotto" and plain,
+          f"Tab moves on to {probe.ask('focus')}, and the word looks as before it had the focus")
 
 
 def expected_boxes(args):
@@ -598,6 +702,8 @@ def end_to_end(args):
         step('spinner')
         check_day_mark(calendar, session, today)
         step('the chosen day marked')
+        check_screen_reader(calendar, args, today)
+        step('screen reader')
         check_month_switch(calendar, today)
         step('month word and number')
         check_focus_keys(calendar)
@@ -834,6 +940,7 @@ def main():
     parser.add_argument("--ra3", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--vo2")
+    parser.add_argument("--msaa")
     parser.add_argument("--screenshots", required=True)
     parser.add_argument("--author-line", default="")
     parser.add_argument("--download-url", default="")

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/Accessibility.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/Containers.h"
@@ -263,20 +264,14 @@ void MainWindow::showForm() {
 void MainWindow::showDescription(const ElementView& view) {
     QLabel& label = *view.label;
     const design::Label& shown = *view.designed;
-    QString description = qText(shown.description);
-    const int cell = shown.element.label2;
-    if (cell >= Form1::kFirstDayCell && cell <= Form1::kLastDayCell) {
-        // The chosen day is the one cell drawn opaque, in the highlight colour.
-        if (view.element->backStyle == BackStyle::opaque)
-            description = qText(design::kChosenDayDescription);
-    } else if (shown.click) {
-        description += ": " + label.text();  // what the month display shows now
-    } else if (shown.element.member == &Form1::Label1) {
-        // A note cut at the label's edge is there whole to hover over and to read.
-        const QString whole = isCut(label) ? label.text() : QString();
+    const bool cut = shown.element.member == &Form1::Label1 && isCut(label);
+    // A note cut at the label's edge is there whole to hover over, and to read.
+    if (shown.element.member == &Form1::Label1) {
+        const QString whole = cut ? label.text() : QString();
         if (label.toolTip() != whole) label.setToolTip(whole);
-        if (!whole.isEmpty()) description = whole;
     }
+    const QString description =
+        QString::fromStdString(accessibility::labelDescription(shown, *view.element, cut));
     // Screen readers hear of each description set: set only one that changed.
     if (label.accessibleDescription() != description) label.setAccessibleDescription(description);
 }

@@ -3,12 +3,15 @@
 #include "ui/win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
+#include "ui/Accessibility.h"
 #include "ui/FontFaces.h"
 #include "ui/win32/Resources.h"
 #include "ui/win32/WideText.h"
@@ -18,6 +21,12 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"ra3.Form1";
 constexpr wchar_t kBoxClass[] = L"ra3.Box";
+// The labels: STATIC controls that answer screen readers and, for the month display, keys.
+constexpr wchar_t kLabelClass[] = L"ra3.Label";
+WNDPROC staticProc = DefWindowProcW;  // the STATIC class's own, which a label runs
+// Posted to the window: do the default action of the control whose identifier is wParam.
+constexpr UINT kDefaultActionMessage = WM_APP + 1;
+constexpr wchar_t kPressAction[] = L"Premi";
 
 // Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
 constexpr int kDesignDpi = 96;
@@ -114,6 +123,17 @@ void MainWindow::createWindow(HINSTANCE instance) {
     box.hCursor = form.hCursor;
     RegisterClassExW(&box);
 
+    // A class of its own rather than a subclass: no lookup on every message of 55 labels.
+    WNDCLASSEXW label{};
+    label.cbSize = sizeof(label);
+    if (GetClassInfoExW(nullptr, L"STATIC", &label)) {
+        staticProc = label.lpfnWndProc;
+        label.lpfnWndProc = labelProc;
+        label.hInstance = instance;
+        label.lpszClassName = kLabelClass;
+        RegisterClassExW(&label);
+    }
+
     // The client area, below the menu bar, opens at its designed place and size. Its size is
     // rounded as the containers that span it are, from their left edge at 0, so that Picture8
     // keeps its right border at any dpi.
@@ -171,17 +191,15 @@ void MainWindow::createLabels(HINSTANCE instance) {
         if (element.visible) style |= WS_VISIBLE;
         const RECT box = scaledBox(label.box);
         HWND control = CreateWindowExW(
-            0, L"STATIC", wideText(element.caption).c_str(), style, box.left, box.top,
+            0, kLabelClass, wideText(element.caption).c_str(), style, box.left, box.top,
             box.right - box.left, box.bottom - box.top, parentOf(label.parent),
             childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
-        if (label.click) {
-            SetWindowSubclass(control, monthDisplayProc, 0, reinterpret_cast<DWORD_PTR>(this));
-        }
         const Colour containerBack = label.parent == design::kWindow
                                          ? Colour{SystemColour::buttonFace}
                                          : containerOf(parentOf(label.parent)).back;
-        labels_.push_back({control, &label, containerBack, element.foreColour, element.backStyle});
+        labels_.push_back(
+            {control, &label, containerBack, element.foreColour, element.backStyle, {}});
     }
 }
 
@@ -196,6 +214,7 @@ void MainWindow::createButtons(HINSTANCE instance) {
             box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
             childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(button.font)), FALSE);
+        SetWindowSubclass(control, controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(control);
     }
 }
@@ -314,31 +333,112 @@ void MainWindow::pressMonthDisplay(HWND control) {
     }
 }
 
-LRESULT CALLBACK MainWindow::monthDisplayProc(HWND control, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK MainWindow::labelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A label's container holds the MainWindow, from its creation on.
+    MainWindow* self = windowOf(GetParent(control));
+    const int id = GetDlgCtrlID(control);
+    const bool pressable = self && id >= kFirstLabelId &&
+                           id < kFirstLabelId + static_cast<int>(design::kLabels.size()) &&
+                           design::kLabels[static_cast<std::size_t>(id - kFirstLabelId)].click;
     switch (message) {
-        case WM_GETDLGCODE: {
-            // Enter reaches the display instead of the dialog keys; Tab still moves on.
-            const auto* keys = reinterpret_cast<const MSG*>(lParam);
-            const bool press = keys && keys->message == WM_KEYDOWN &&
-                               (keys->wParam == VK_RETURN || keys->wParam == VK_SPACE);
-            return DLGC_WANTCHARS | (press ? DLGC_WANTMESSAGE : 0);
-        }
+        case WM_GETOBJECT:
+            if (!self) break;
+            if (LRESULT answer = answerGetObject(control, wParam, lParam, *self)) return answer;
+            break;
+        case WM_GETDLGCODE:
+            if (pressable) {
+                // Enter reaches the month display instead of the dialog keys; Tab moves on.
+                const auto* keys = reinterpret_cast<const MSG*>(lParam);
+                const bool press = keys && keys->message == WM_KEYDOWN &&
+                                   (keys->wParam == VK_RETURN || keys->wParam == VK_SPACE);
+                return DLGC_WANTCHARS | (press ? DLGC_WANTMESSAGE : 0);
+            }
+            break;
         case WM_KEYDOWN:
-            if ((wParam == VK_SPACE || wParam == VK_RETURN) && (lParam & (1 << 30)) == 0) {
-                reinterpret_cast<MainWindow*>(self)->pressMonthDisplay(control);
+            if (pressable && (wParam == VK_SPACE || wParam == VK_RETURN) &&
+                (lParam & (1 << 30)) == 0) {
+                self->pressMonthDisplay(control);
                 return 0;
             }
             break;
         case WM_CHAR:
-            if (wParam == L' ' || wParam == L'\r') return 0;  // handled as the key went down
+            // Handled as the key went down.
+            if (pressable && (wParam == L' ' || wParam == L'\r')) return 0;
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-        case WM_UPDATEUISTATE: InvalidateRect(control, nullptr, TRUE); break;
+        case WM_UPDATEUISTATE:
+            if (pressable) InvalidateRect(control, nullptr, TRUE);
+            break;
         default: break;
     }
+    return CallWindowProcW(staticProc, control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR self) {
+    if (message == WM_GETOBJECT) {
+        if (LRESULT answer =
+                answerGetObject(control, wParam, lParam, *reinterpret_cast<MainWindow*>(self))) {
+            return answer;
+        }
+    }
     return DefSubclassProc(control, message, wParam, lParam);
+}
+
+bool MainWindow::captionCut(const LabelView& view) {
+    // The caption needs more lines than fit whole, or is wider than the label.
+    RECT box{};
+    GetClientRect(view.control, &box);
+    HDC dc = GetDC(view.control);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font(view.design->font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring caption = windowText(view.control);
+    RECT needed = box;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+              DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    ReleaseDC(view.control, dc);
+    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
+    const LONG whole = std::max<LONG>((box.bottom - box.top) / lineHeight, 1) * lineHeight;
+    return needed.bottom - needed.top > whole || needed.right - needed.left > box.right - box.left;
+}
+
+AccessibleFacts MainWindow::accessibleFacts(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    AccessibleFacts facts;
+    if (id >= kFirstLabelId && id < kFirstLabelId + static_cast<int>(labels_.size())) {
+        const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
+        const DisplayElement& element = view.design->element.of(form_);
+        facts.name = wideText(accessibility::labelName(*view.design, element));
+        facts.description = wideText(view.description);
+        switch (accessibility::labelRole(*view.design)) {
+            case accessibility::Role::pushButton:
+                facts.role = ROLE_SYSTEM_PUSHBUTTON;
+                facts.defaultAction = kPressAction;
+                break;
+            case accessibility::Role::columnHeader: facts.role = ROLE_SYSTEM_COLUMNHEADER; break;
+            default: facts.role = ROLE_SYSTEM_STATICTEXT; break;
+        }
+    } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size())) {
+        const design::Button& button =
+            design::kButtons[static_cast<std::size_t>(id - kFirstButtonId)];
+        facts.name = wideText(button.accessibleName);
+        facts.role = ROLE_SYSTEM_PUSHBUTTON;
+        facts.defaultAction = kPressAction;
+    } else if (id >= kFirstContainerId &&
+               id < kFirstContainerId + static_cast<int>(containers_.size())) {
+        facts.name = wideText(containerOf(control).accessibleName);
+        facts.role = ROLE_SYSTEM_GROUPING;
+    }
+    return facts;
+}
+
+void MainWindow::doDefaultAction(HWND control) {
+    // Later, from the message loop: a reader's call must not run the handlers inside it.
+    PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(GetDlgCtrlID(control)), 0);
 }
 
 void MainWindow::showForm() {
@@ -353,8 +453,22 @@ void MainWindow::showForm() {
         if (windowText(view.control) != caption) {
             SetWindowTextW(view.control, caption.c_str());
             InvalidateRect(view.control, nullptr, TRUE);
+            // A reader hears of the names that changed, and of no other.
+            if (view.design->accessibleName.empty()) {
+                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, view.control, OBJID_CLIENT, CHILDID_SELF);
+            }
         }
         showIfChanged(view.control, element.visible);
+        const bool cut = view.design->element.member == &Form1::Label1 && captionCut(view);
+        std::string description = accessibility::labelDescription(*view.design, element, cut);
+        if (description != view.description) {
+            const bool first = view.description.empty();
+            view.description = std::move(description);
+            if (!first) {
+                NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view.control, OBJID_CLIENT,
+                               CHILDID_SELF);
+            }
+        }
     }
     showIfChanged(picture5_, form_.Picture5.visible);
 }
@@ -371,6 +485,16 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
         case WM_SYSCOLORCHANGE:
             RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
             break;
+        case kDefaultActionMessage: {
+            const auto id = static_cast<int>(wParam);
+            const auto index = static_cast<std::size_t>(id - kFirstButtonId);
+            if (id >= kFirstButtonId && index < design::kButtons.size()) {
+                self->deliver(design::kButtons[index].click);
+            } else if (id >= kFirstLabelId && id < kFirstButtonId) {
+                self->onCommand(id, STN_CLICKED);  // a label's click, as the mouse gives it
+            }
+            return 0;
+        }
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_NCDESTROY:
             self->window_ = nullptr;
@@ -391,6 +515,9 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             FillRect(reinterpret_cast<HDC>(wParam), &inner, self->containerBrush(box));
             return 1;
         }
+        case WM_GETOBJECT:
+            if (LRESULT answer = answerGetObject(box, wParam, lParam, *self)) return answer;
+            break;
         case WM_PAINT:
             if (box == self->decorationSurface_) {
                 self->paintDecoration(box);
