@@ -19,8 +19,10 @@ class DosLauncher {
 };
 
 #ifdef _WIN32
-// The desktop shell's own start of a program file, in its wide form, so that a folder named
-// with letters outside the system's ANSI code page works as well.
+// The start on Windows, of the file in `directory` and no other, in the wide forms, so that a
+// folder named with letters outside the system's ANSI code page works as well. A Windows
+// program is started directly; a DOS program by an installed DOS emulator, or else by the
+// desktop shell, on behalf of the owner window.
 class ShellExecuteLauncher final : public DosLauncher {
   public:
     // `ownerWindow` is the HWND of the calendar's window, or nullptr.
@@ -34,8 +36,8 @@ class ShellExecuteLauncher final : public DosLauncher {
 
 // Elsewhere a DOS emulator runs it: `launcher` (a program on PATH or a full path) is started
 // as a process of the system's, not the calendar's, with the full path of the file as its
-// first argument and the directory as its working directory; DOSBox and DOSBox-X also get
-// their option to close when the program ends. No shell is involved, so no character of the
+// first argument and the directory as its working directory; the DOS emulators that
+// ui/DosEmulator.h knows also get their option to close when the program ends. No shell is involved, so no character of the
 // folder's name can change what runs, and nothing of the start stays with the calendar.
 class DetachedProcessLauncher final : public DosLauncher {
   public:

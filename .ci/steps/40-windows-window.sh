@@ -14,7 +14,7 @@ imports=$(x86_64-w64-mingw32-objdump -p build/win32/ra3.exe | sed -n 's/^[[:spac
 [ -n "$imports" ] || { echo "FAIL: no imports found in ra3.exe" >&2; exit 1; }
 for dll in $imports; do
   case "${dll,,}" in
-    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | comctl32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll) ;;
+    kernel32.dll | advapi32.dll | user32.dll | gdi32.dll | shell32.dll | comctl32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll) ;;
     *) echo "FAIL: ra3.exe imports $dll, which is not Windows' own" >&2; exit 1 ;;
   esac
 done

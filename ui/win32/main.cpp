@@ -15,6 +15,11 @@
 #include "ui/win32/Win32Desktop.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // Every DLL loaded from here on, and the DLLs it needs, comes from the system folder: a
+    // DLL of the same name beside ra3.exe (a ZIP unpacked into Downloads) or in the working
+    // folder is never loaded.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+
     // The push buttons and the group box of common controls 6, which the manifest asks for.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
