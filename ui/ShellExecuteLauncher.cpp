@@ -9,12 +9,12 @@
 // program goes to a DOS emulator when one is installed (64-bit Windows cannot run it), or
 // else to the shell, which says itself that it cannot run it.
 #include <windows.h>
-// shellapi.h needs the types of windows.h
-#include <shellapi.h>
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/DosEmulator.h"
 #include "ui/DosLauncher.h"
