@@ -19,7 +19,7 @@ $listed"
 [ "$(cd "$dist" && ls | grep -v '^SHA256SUMS$' | sort)" = "$expected" ] ||
   fail "the release folder holds: $(ls "$dist" | tr '\n' ' ')"
 (cd "$dist" && sha256sum -c SHA256SUMS)
-tar -tzf "$dist/ra3-$version.tar.gz" | grep -qx "ra3-$version/CMakeLists.txt" ||
+grep -qx "ra3-$version/CMakeLists.txt" <<<"$(tar -tzf "$dist/ra3-$version.tar.gz")" ||
   fail "the source tarball has no ra3-$version/CMakeLists.txt"
 
 # The check itself: one byte more in a copy of the folder, and sha256sum -c must say so.
