@@ -128,6 +128,10 @@ metainfo=$unpacked/usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
 grep -qx "Icon=$app_id" "$unpacked/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry's icon is not $app_id"
+# The program's one name, in the menu and in software centres.
+grep -qx "Name=RA3" "$unpacked/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry is not named RA3"
+grep -qx "  <name>RA3</name>" "$metainfo" || fail "the metainfo's name is not RA3"
 zgrep -q "^\.TH RA3 1 \"[^\"]*\" \"ra3 $version\"" "$unpacked/usr/share/man/man1/ra3.1.gz" ||
   fail "the manual page is not the one of ra3 $version"
 shot_url=$(sed -n 's|^ *<image type="source">\(.*\)</image>$|\1|p' "$metainfo")

@@ -27,7 +27,7 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$dist"/* "$copy/"
 printf x >>"$copy/ra3-$version-win64.zip"
-if (cd "$copy" && sha256sum -c --quiet SHA256SUMS 2>/dev/null); then
+if (cd "$copy" && sha256sum -c --quiet SHA256SUMS >/dev/null 2>&1); then
   fail "sha256sum -c passed a changed ZIP"
 fi
 echo "release folder $dist: four artefacts, SHA256SUMS checks"

@@ -88,7 +88,7 @@ for language in it en; do
     wait $setup || fail "the installer ended with status $?"
 
     wine "$folder/Uninstall.exe" &
-    timeout 30 xdotool search --sync --onlyvisible --name "^(RA3 Uninstall|Disinstallazione di RA3)\$" \
+    timeout 30 xdotool search --sync --onlyvisible --name "^(RA3 Uninstall|Disinstallazione di RA3)" \
       >/dev/null || fail "no uninstaller window"
     shot uninstall-confirm; xdotool key Return
     shot uninstall-ra3-running
