@@ -19,7 +19,7 @@ function(ra3_warn_about_placeholders)
       "placeholders, which the package, the installer, the metainfo, the manual pages and the "
       "author box would carry. For a release, set them when configuring, e.g. "
       "cmake -DRA3_APP_ID=io.github.someone.ra3 -DRA3_HOMEPAGE_URL=https://... "
-      "-DRA3_CONTACT=someone@... (see \"Making a release\" in the README).")
+      "-DRA3_CONTACT=someone@... (see \"Releases\" in the README).")
   endif()
 endfunction()
 
