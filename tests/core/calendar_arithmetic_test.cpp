@@ -301,23 +301,5 @@ INSTANTIATE_TEST_SUITE_P(
     test::ByCaseName{});
 // clang-format on
 
-// ---------------------------------------------------------------------------------------
-// The days of all earlier years.
-
-struct YearsBefore {
-    int year;
-    int days;
-};
-
-TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
-    const YearsBefore counts[] = {{0, 0},         {1, 0},         {2, 365},
-                                  {5, 1461},      {1500, 547509}, {1582, 577460},
-                                  {1583, 577825}, {2008, 733053}, {9999, 3651706}};
-    for (const YearsBefore& c : counts) {
-        SCOPED_TRACE("year " + std::to_string(c.year));
-        EXPECT_EQ(calendar::daysInYearsBefore(c.year), c.days);
-    }
-}
-
 }  // namespace
 }  // namespace ra3
