@@ -76,14 +76,14 @@ class Form1 {
     // Writes `year`, 0 to 9999, into the year digits with leading zeros: 5 gives 0, 0, 0, 5.
     void writeYear(int year);
 
-    // --- Date state. An empty value of the original counts as 0 or "", as these start. ---
+    // --- Date state. Each starts empty: 0 or "". ---
     int anno = 0;           // chosen year, 0 to 9999
     int numeroMese = 0;     // chosen month, 1 to 12
-    int giorno = 0;         // chosen day 0 to 39; the day being laid out while the grid fills
+    int giorno = 0;         // chosen day 0 to 39; the 1st while the grid finds its first cell
     int annoEsaminato = 0;  // the year TipoAnno_ classifies
     int giorniAnno = 0;     // 365 or 366
     int correzione = 0;     // 5 for a Julian date, -5 for a Gregorian one
-    int totaleGiorni = 0;   // running day count, at the end the weekday (0 Sunday to 6)
+    int totaleGiorni = 0;   // weekday of the last accepted date, 0 Sunday to 6 Saturday
     std::string notaBisestile;
     std::string notaCalendario;
 
@@ -93,7 +93,7 @@ class Form1 {
 
     // --- Month view. ---
     void MeseAParola_();
-    void refreshGridTitle();  // the grid-title refresh
+    void refreshGridTitle();
     void CalendarioMese_();
 
     // --- Date entry and navigation. ---
