@@ -106,7 +106,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     showForm();
 }
 
-QWidget* MainWindow::containerInner(std::string_view name) const {
+QWidget* MainWindow::parentOf(std::string_view name) const {
     if (name == design::kWindow) return client_;
     for (const auto& [containerName, inner] : containers_) {
         if (containerName == name) return inner;
@@ -116,7 +116,7 @@ QWidget* MainWindow::containerInner(std::string_view name) const {
 
 void MainWindow::createContainers() {
     for (const design::Container& container : design::kContainers) {
-        QWidget* parent = containerInner(container.parent);
+        QWidget* parent = parentOf(container.parent);
         QFrame* box = nullptr;
         QWidget* inner = nullptr;
         if (container.border == design::Border::frame) {
@@ -144,7 +144,7 @@ void MainWindow::createContainers() {
 
 void MainWindow::createLabels() {
     for (const design::Label& shown : design::kLabels) {
-        auto* label = new ClickableLabel(containerInner(shown.parent));
+        auto* label = new ClickableLabel(parentOf(shown.parent));
         label->setObjectName(qText(shown.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
@@ -164,14 +164,14 @@ void MainWindow::createLabels() {
             connect(label, &ClickableLabel::clicked, this,
                     [this, handler = shown.click] { deliver(handler); });
         }
-        views_.push_back({&shown.element.of(form_), label, &shown});
+        labels_.push_back({&shown.element.of(form_), label, &shown});
     }
 }
 
 void MainWindow::createButtons() {
     QWidget* previous = nullptr;
     for (const design::Button& pushed : design::kButtons) {
-        auto* button = new CaptionButton(qText(pushed.caption), containerInner(pushed.parent));
+        auto* button = new CaptionButton(qText(pushed.caption), parentOf(pushed.parent));
         button->setObjectName(qText(pushed.name));
         button->setGeometry(pixelRect(pushed.box));
         button->setFont(qFont(pushed.font));
@@ -229,7 +229,7 @@ void MainWindow::deliver(Form1::Handler handler) {
 }
 
 void MainWindow::showForm() {
-    for (const ElementView& view : views_) {
+    for (const LabelView& view : labels_) {
         const DisplayElement& element = *view.element;
         view.label->setText(QString::fromStdString(element.caption));
         view.label->setVisible(element.visible);
@@ -241,7 +241,7 @@ void MainWindow::showForm() {
     picture5_->setVisible(form_.Picture5.visible);
 }
 
-void MainWindow::showDescription(const ElementView& view) {
+void MainWindow::showDescription(const LabelView& view) {
     QLabel& label = *view.label;
     const design::Label& shown = *view.designed;
     QString description = qText(shown.description);

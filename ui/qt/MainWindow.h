@@ -26,7 +26,7 @@ class MainWindow : public QMainWindow {
     void showForm();
 
   private:
-    struct ElementView {
+    struct LabelView {
         const DisplayElement* element;
         QLabel* label;
         const design::Label* designed;
@@ -37,14 +37,14 @@ class MainWindow : public QMainWindow {
     void createButtons();
     void createMenus();
     void placeOnScreen();
-    QWidget* containerInner(std::string_view name) const;
+    QWidget* parentOf(std::string_view name) const;
     void deliver(Form1::Handler handler);
-    void showDescription(const ElementView& view);
+    void showDescription(const LabelView& view);
 
     Form1& form_;
     QWidget* client_ = nullptr;
     std::vector<std::pair<std::string_view, QWidget*>> containers_;  // name -> inner area
-    std::vector<ElementView> views_;
+    std::vector<LabelView> labels_;
     QWidget* picture5_ = nullptr;
 };
 
