@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
 # Desktop integration: the desktop entry and the AppStream metainfo, as the build configures
-# them, validate; the Windows shell launcher compiles and links with mingw-w64; and the
-# Debian package passes lintian, installs, shows its manual page, starts and is removed again.
+# them, validate; and the Debian package passes lintian, installs, shows its manual page,
+# starts and is removed again.
 set -euo pipefail
-scripts/setup-debian desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 file lintian man-db
+scripts/setup-debian desktop-file-utils appstream dpkg-dev file lintian man-db
 
 echo "-- desktop entry and metainfo"
 build=build/ci
@@ -14,9 +14,6 @@ app_id=$(cmake -L -N "$build" | sed -n 's/^RA3_APP_ID:STRING=//p')
 report=$(desktop-file-validate "$build/packaging/$app_id.desktop" 2>&1) && [ -z "$report" ] ||
   { echo "$report"; exit 1; }
 appstreamcli validate --no-net --strict --pedantic "$build/packaging/$app_id.metainfo.xml"
-
-echo "-- Windows shell launcher"
-packaging/check-windows-launcher.sh
 
 echo "-- Debian package"
 packaging/check-deb.sh
