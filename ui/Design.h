@@ -45,20 +45,8 @@ inline constexpr Font kArial24{"Arial", 24, false};
 
 inline constexpr std::string_view kWindow = "";  // parent name of elements placed in the window
 
-// Texts joined at compile time, with one terminating NUL.
-template <std::size_t... Sizes>
-constexpr auto joinTexts(const char (&... parts)[Sizes]) {
-    std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> joined{};
-    std::size_t n = 0;
-    for (std::string_view part : {std::string_view(parts, Sizes - 1)...}) {
-        for (char c : part) joined[n++] = c;
-    }
-    return joined;
-}
-
 // The window's caption, with the version of the build.
-inline constexpr auto kTitleText = joinTexts("RA3 - Rovudedoze rivaruze - V ", settings::kVersion);
-inline constexpr std::string_view kTitle{kTitleText.data(), kTitleText.size() - 1};
+inline constexpr std::string_view kTitle = settings::kTitle;
 inline constexpr int kClientWidth = 4695;         // 313 pixels
 inline constexpr int kClientHeight = 8175;        // 545 pixels, below the menu bar
 inline constexpr int kClientLeftOnScreen = 2475;  // 165 pixels
