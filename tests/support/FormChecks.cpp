@@ -14,23 +14,7 @@ void PrintTo(const DisplayElement& element, std::ostream* out) { *out << test::d
 namespace ra3::test {
 namespace {
 
-constexpr std::size_t kFirstOfLabel2 = Form1::kNamedElements.size();
-
-std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
-    std::array<std::string, FormSnapshot::kElementCount> names;
-    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
-        names.at(i) = std::string(Form1::kNamedElements.at(i).name);
-    }
-    for (int i = 0; i < Form1::kLabel2Count; ++i) {
-        names.at(kFirstOfLabel2 + static_cast<std::size_t>(i)) = "Label2_" + std::to_string(i);
-    }
-    return names;
-}
-
-const std::array<std::string, FormSnapshot::kElementCount>& names() {
-    static const auto kNames = makeElementNames();
-    return kNames;
-}
+std::span<const std::string> names() { return elementNames(); }
 
 constexpr std::array<const char*, 7> kNumberNames{
     "anno", "numeroMese", "giorno", "annoEsaminato", "giorniAnno", "correzione", "totaleGiorni"};
@@ -82,15 +66,9 @@ FormSnapshot::FormSnapshot(const Form1& form)
                form.giorniAnno, form.correzione, form.totaleGiorni},
       notaBisestile_(form.notaBisestile),
       notaCalendario_(form.notaCalendario) {
-    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
-        elements_.at(i) = form.*Form1::kNamedElements.at(i).member;
-    }
-    for (std::size_t i = 0; i < form.Label2.size(); ++i) {
-        elements_.at(kFirstOfLabel2 + i) = form.Label2.at(i);
-    }
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        elements_.at(i) = *test::element(form, names()[i]);
 }
-
-std::span<const std::string> FormSnapshot::elementNames() { return names(); }
 
 const DisplayElement& FormSnapshot::element(std::string_view name) const {
     for (std::size_t i = 0; i < kElementCount; ++i) {

@@ -17,6 +17,7 @@
 #include "core/DisplayElement.h"
 #include "core/Form1.h"
 #include "tests/support/Date.h"
+#include "tests/support/Elements.h"
 #include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
@@ -34,12 +35,9 @@ std::string printable(std::string_view text);  // line feeds shown as \n
 // Every display element and every date-state variable of a form, copied.
 class FormSnapshot {
   public:
-    static constexpr std::size_t kElementCount = Form1::kNamedElements.size() + Form1::kLabel2Count;
-
     explicit FormSnapshot(const Form1& form);
 
-    // The names of Form1::kNamedElements, then "Label2_0" to "Label2_44".
-    static std::span<const std::string> elementNames();
+    // The element of one of elementNames().
     const DisplayElement& element(std::string_view name) const;
 
     // What differs, as "a1.caption", "NMese.visible", "Label2_5.backStyle", "totaleGiorni", ...

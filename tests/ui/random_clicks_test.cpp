@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/Elements.h"
 #include "tests/support/Environment.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/qt/Palette.h"
@@ -75,11 +76,11 @@ class RandomWindowClicks : public WindowTest {
         std::ostringstream out;
         for (const char* name :
              {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
-            const std::string wrong = mismatch(*label(name), *form.element(name), window.palette());
+            const std::string wrong = mismatch(*label(name), *test::element(form, name), window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
         for (int i = 0; i < Form1::kLabel2Count; ++i) {
-            const std::string name = "Label2_" + std::to_string(i);
+            const std::string name = test::label2Name(i);
             const std::string wrong = mismatch(
                 *label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
