@@ -166,7 +166,7 @@ std::string controlsDifferingFromTheModel(const MainWindow& window, const Form1&
         if (painted.text != expected(element.foreColour)) wrong += " fore colour";
         const bool opaque = element.backStyle == BackStyle::opaque;
         if ((painted.backMode == OPAQUE) != opaque) wrong += " back style";
-        const COLORREF back = expected(opaque ? label.back : containerBack(label.parent));
+        const COLORREF back = expected(opaque ? label.back : containerBack(label.parent.name));
         if (painted.brush != back) wrong += " back colour";
         if (!wrong.empty()) out << " " << label.name << ":" << wrong;
     }

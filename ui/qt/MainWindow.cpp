@@ -10,7 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
@@ -106,18 +106,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     showForm();
 }
 
-QWidget* MainWindow::parentOf(std::string_view name) const {
-    if (name == design::kWindow) return client_;
-    for (const auto& [containerName, inner] : containers_) {
-        if (containerName == name) return inner;
-    }
-    return nullptr;
+QWidget* MainWindow::parentOf(const design::Parent& parent) const {
+    return parent.isTop() ? client_ : containers_[parent.at()].inner;
 }
 
 void MainWindow::createContainers() {
     for (const design::Container& container : design::kContainers) {
         QWidget* parent = parentOf(container.parent);
-        QFrame* box = nullptr;
+        QWidget* outer = nullptr;
         QWidget* inner = nullptr;
         if (container.border == design::Border::frame) {
             auto* frame = new FrameBox(qText(container.caption), parent);
@@ -125,20 +121,20 @@ void MainWindow::createContainers() {
             frame->setGeometry(pixelRect(container.box));
             frame->setAccessibleName(qText(container.accessibleName));
             setBackColour(*frame, container.back);
+            outer = frame;
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {
-            box = new ContainerBox(parent, container.border);
+            auto* box = new ContainerBox(parent, container.border);
             box->setObjectName(qText(container.name));
             box->setGeometry(pixelRect(container.box));
             box->setAccessibleName(qText(container.accessibleName));
             setBackColour(*box, container.back);
-            inner = container.name == design::kDecorationSurface ? new DecorationSurface(box)
-                                                                 : new QWidget(box);
+            inner = container.drawsDecoration ? new DecorationSurface(box) : new QWidget(box);
             inner->setObjectName(qText(container.name) + "_inner");
             inner->setGeometry(box->contentsRect());
+            outer = box;
         }
-        containers_.emplace_back(container.name, inner);
-        if (container.name == "Picture5") picture5_ = box;
+        containers_.push_back({outer, inner});
     }
 }
 
@@ -185,9 +181,10 @@ void MainWindow::createButtons() {
 }
 
 void MainWindow::createMenus() {
-    std::map<std::string_view, QMenu*> menus;
-    for (const design::MenuItem& item : design::kMenuItems) {
-        QMenu* parentMenu = item.parent.empty() ? nullptr : menus.at(item.parent);
+    std::array<QMenu*, design::kMenuItems.size()> menus{};  // by index, for the menus
+    for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
+        const design::MenuItem& item = design::kMenuItems[i];
+        QMenu* parentMenu = item.parent.isTop() ? nullptr : menus[item.parent.at()];
         if (item.choose) {
             QAction* action = parentMenu->addAction(qText(item.caption));
             action->setObjectName(qText(item.name));
@@ -198,7 +195,7 @@ void MainWindow::createMenus() {
                                      : menuBar()->addMenu(qText(item.caption));
             menu->setObjectName(qText(item.name));
             menu->menuAction()->setObjectName(qText(item.name) + "_action");
-            menus[item.name] = menu;
+            menus[i] = menu;
         }
     }
 }
@@ -238,7 +235,10 @@ void MainWindow::showForm() {
         setForeColour(*view.label, element.foreColour);
         showDescription(view);
     }
-    picture5_->setVisible(form_.Picture5.visible);
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        if (const auto element = design::kContainers[i].visibleAs)
+            containers_[i].box->setVisible((form_.*element).visible);
+    }
 }
 
 void MainWindow::showDescription(const LabelView& view) {

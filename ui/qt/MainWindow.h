@@ -37,15 +37,18 @@ class MainWindow : public QMainWindow {
     void createButtons();
     void createMenus();
     void placeOnScreen();
-    QWidget* parentOf(std::string_view name) const;
+    QWidget* parentOf(const design::Parent& parent) const;
     void deliver(Form1::Handler handler);
     void showDescription(const LabelView& view);
 
     Form1& form_;
     QWidget* client_ = nullptr;
-    std::vector<std::pair<std::string_view, QWidget*>> containers_;  // name -> inner area
+    struct ContainerView {
+        QWidget* box;    // the container with its border
+        QWidget* inner;  // the area its elements are placed in
+    };
+    std::vector<ContainerView> containers_;  // those of design::kContainers, by index
     std::vector<LabelView> labels_;
-    QWidget* picture5_ = nullptr;
 };
 
 }  // namespace ra3
