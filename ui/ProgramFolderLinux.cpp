@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/ProgramFolder.h"
-
 #include <limits.h>
 #include <unistd.h>
 
 #include <array>
+
+#include "ui/ProgramFolder.h"
 
 namespace ra3 {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/DosLauncher.h"
+#include "ui/ShellExecuteLauncher.h"
 
 namespace ra3 {
 namespace {

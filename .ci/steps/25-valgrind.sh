@@ -5,4 +5,4 @@
 set -euo pipefail
 RA3_WINDOW_CLICKS=300 valgrind --tool=memcheck --leak-check=full \
   --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
-  --error-exitcode=99 --num-callers=30 build/ci/tests/ui/window_test
+  --error-exitcode=99 --num-callers=30 build/ci/tests/qt/window_test

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QShortcut>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 #include "ui/DosLauncher.h"
 #include "ui/qt/QtDesktop.h"
 

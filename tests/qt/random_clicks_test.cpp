@@ -10,9 +10,9 @@
 #include <random>
 #include <sstream>
 
+#include "tests/qt/WindowFixture.h"
 #include "tests/support/Elements.h"
 #include "tests/support/Environment.h"
-#include "tests/ui/WindowFixture.h"
 #include "ui/qt/Palette.h"
 
 namespace ra3::test {
@@ -76,7 +76,8 @@ class RandomWindowClicks : public WindowTest {
         std::ostringstream out;
         for (const char* name :
              {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
-            const std::string wrong = mismatch(*label(name), *test::element(form, name), window.palette());
+            const std::string wrong =
+                mismatch(*label(name), *test::element(form, name), window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
         for (int i = 0; i < Form1::kLabel2Count; ++i) {

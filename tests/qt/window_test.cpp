@@ -12,7 +12,7 @@
 #include <QtMath>
 #include <cmath>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {

@@ -25,7 +25,7 @@
 #include "core/Form1.h"
 #include "ui/Design.h"
 #include "ui/win32/MainWindow.h"
-#include "ui/win32/WideText.h"
+#include "ui/WideText.h"
 
 namespace ra3::test {
 namespace {

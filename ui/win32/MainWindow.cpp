@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "ui/win32/Resources.h"
-#include "ui/win32/WideText.h"
+#include "ui/WideText.h"
 
 namespace ra3 {
 namespace {
