@@ -9,8 +9,8 @@
 
 namespace ra3 {
 
-// The folder that holds the running executable, without a trailing separator ("" for the
-// root folder). On Linux its name is taken as bytes, so a name in any encoding stays as it
+// The folder that holds the running executable, ending with the system's separator ("/" for
+// the root folder). On Linux its name is taken as bytes, so a name in any encoding stays as it
 // is; on Windows it is UTF-8. Nothing when the system cannot name it: without /proc, or for a
 // path too long to be named.
 std::optional<std::string> executableFolder();

@@ -24,7 +24,7 @@ std::optional<std::string> executableFolder() {
     }
     const std::size_t separator = path.find_last_of(L'\\');
     if (separator == std::wstring::npos) return std::nullopt;
-    return utf8Text(std::wstring_view(path).substr(0, separator));
+    return utf8Text(std::wstring_view(path).substr(0, separator + 1));
 }
 
 }  // namespace ra3

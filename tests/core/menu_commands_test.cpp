@@ -24,9 +24,6 @@ TEST_P(DosEditionFolders, AreTheProgramsOwnOrNone) {
     const FolderCase& row = GetParam();
     desktop.folderKnown = row.folder.has_value();
     desktop.folder = row.folder.value_or("");
-#ifdef _WIN32
-    std::replace(desktop.folder.begin(), desktop.folder.end(), '/', '\\');
-#endif
     form.VO2_Click();
     if (!row.workingDirectory) {
         EXPECT_TRUE(desktop.opened.empty()) << "asked for " << desktop.opened[0].directory;
@@ -34,12 +31,7 @@ TEST_P(DosEditionFolders, AreTheProgramsOwnOrNone) {
     }
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
-    // The platform's own separator ends the folder: "\\" on Windows.
-    std::string expected = *row.workingDirectory;
-#ifdef _WIN32
-    std::replace(expected.begin(), expected.end(), '/', '\\');
-#endif
-    EXPECT_EQ(desktop.opened[0].directory, expected);
+    EXPECT_EQ(desktop.opened[0].directory, *row.workingDirectory);
 }
 
 // clang-format off
@@ -47,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, DosEditionFolders,
     ::testing::Values(
         FolderCase{"unknown", std::nullopt, std::nullopt},
-        FolderCase{"root", "", "/"},
+        FolderCase{"root", "/", "/"},
         // A name in Latin-1, not UTF-8: its bytes reach the desktop as they are.
-        FolderCase{"latin1", "/home/utente/citt\xe0", "/home/utente/citt\xe0/"},
-        FolderCase{"spaces", "/opt/il mio ra3", "/opt/il mio ra3/"}),
+        FolderCase{"latin1", "/home/utente/citt\xe0/", "/home/utente/citt\xe0/"},
+        FolderCase{"spaces", "/opt/il mio ra3/", "/opt/il mio ra3/"},
+        // The desktop's own separator, whatever system the calendar is built for.
+        FolderCase{"windows", "C:\\Programmi\\ra3\\", "C:\\Programmi\\ra3\\"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -145,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
-    desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo";
+    desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo/";
     widget<QAction>("VO2")->trigger();
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
-    EXPECT_EQ(desktop.opened[0].directory, desktop.folder + "/");
+    EXPECT_EQ(desktop.opened[0].directory, desktop.folder);
 }
 
 class RecordingLauncher final : public DosLauncher {
