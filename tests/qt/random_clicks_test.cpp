@@ -13,6 +13,7 @@
 #include "tests/qt/WindowFixture.h"
 #include "tests/support/Elements.h"
 #include "tests/support/Environment.h"
+#include "tests/support/FormChecks.h"
 #include "ui/qt/Palette.h"
 
 namespace ra3::test {
@@ -22,10 +23,6 @@ constexpr int kDefaultClicks = 10000;
 
 int clicksToRun() {
     return static_cast<int>(environmentNumber("RA3_WINDOW_CLICKS", kDefaultClicks));
-}
-
-bool isDigitCaption(const std::string& caption, char last) {
-    return caption.size() == 1 && caption[0] >= '0' && caption[0] <= last;
 }
 
 // What a widget shows, against what its element says.
@@ -52,24 +49,6 @@ class RandomWindowClicks : public WindowTest {
             if (label(name)->isVisible()) widgets.push_back(label(name));
         }
         return widgets;
-    }
-
-    std::string brokenInvariant() {
-        std::ostringstream out;
-        for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
-            if (!isDigitCaption(digit->caption, '9')) out << " digit \"" << digit->caption << "\"";
-        }
-        if (!isDigitCaption(form.g1.caption, '3')) out << " g1 \"" << form.g1.caption << "\"";
-        const std::string& month = form.NMese.caption;
-        const bool monthOk = (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
-                             month == "10" || month == "11" || month == "12";
-        if (!monthOk) out << " NMese \"" << month << "\"";
-        if (form.NMese.visible == form.meseparola.visible) out << " both or neither month shown";
-        const bool yearZero =
-            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption == "0000";
-        if (form.Picture5.visible == yearZero)
-            out << " Picture5 visible in year 0 or hidden otherwise";
-        return out.str();
     }
 
     std::string widgetsDifferingFromTheModel() {
@@ -108,13 +87,11 @@ TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
                        std::uniform_int_distribution(1, 12)(random),
                        std::uniform_int_distribution(1, 28)(random)});
         }
-        recent.push_back(target->objectName().toStdString() + " on " + form.a1.caption +
-                         form.a2.caption + form.a3.caption + form.a4.caption + "/" +
-                         form.NMese.caption + "/" + form.g1.caption + form.g2.caption);
+        recent.push_back(target->objectName().toStdString() + " on " + dateCaptions(form));
         if (recent.size() > 12) recent.pop_front();
         QTest::mouseClick(target, Qt::LeftButton);
 
-        const std::string invariant = brokenInvariant();
+        const std::string invariant = brokenCaptionInvariants(form);
         const std::string shown = widgetsDifferingFromTheModel();
         if (!invariant.empty() || !shown.empty()) {
             std::ostringstream history;

@@ -123,6 +123,28 @@ std::string dateCaptions(const Form1& form) {
            form.g2.caption;
 }
 
+std::string brokenCaptionInvariants(const Form1& form) {
+    const auto isDigit = [](const std::string& caption, char largest) {
+        return caption.size() == 1 && caption[0] >= '0' && caption[0] <= largest;
+    };
+    std::string broken;
+    for (DisplayElement Form1::*digit : Form1::kYearDigits) {
+        if (!isDigit((form.*digit).caption, '9'))
+            broken += " year digit " + printable((form.*digit).caption);
+    }
+    if (!isDigit(form.g2.caption, '9')) broken += " day units " + printable(form.g2.caption);
+    if (!isDigit(form.g1.caption, '3')) broken += " day tens " + printable(form.g1.caption);
+    const std::string& month = form.NMese.caption;
+    const bool monthIsDecimal =
+        (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
+        (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
+    if (!monthIsDecimal) broken += " month number " + printable(month);
+    if (form.NMese.visible == form.meseparola.visible) broken += " both or neither month shown";
+    const bool yearZero = form.joinedYearDigits() == "0000";
+    if (form.Picture5.visible == yearZero) broken += " grid visible in year 0 or hidden otherwise";
+    return broken;
+}
+
 std::string dateCaptions(int year, int month, int day) {
     return fourDigits(year) + "/" + std::to_string(month) + "/" + std::to_string(day / 10) +
            std::to_string(day % 10);

@@ -65,6 +65,12 @@ std::string dateCaptions(const Form1& form);
 std::string dateCaptions(int year, int month, int day);
 std::string dateCaptions(const Date& date);
 
+// What breaks the invariants of the date captions, which hold whatever the date: each year
+// digit and the day's units one digit 0 to 9, the day's tens 0 to 3, the month number 1 to 12
+// in decimal, exactly one month display visible, and the grid shown in every year but 0.
+// "" when all of them hold.
+std::string brokenCaptionInvariants(const Form1& form);
+
 // The caption of every day cell, its back style and fore colour: only the marked cell is
 // opaque in 3-D highlight, every other one transparent in button text.
 ::testing::AssertionResult gridShows(const Form1& form, const ExpectedGrid& expected);
