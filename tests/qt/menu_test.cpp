@@ -20,10 +20,8 @@ class MenuTest : public WindowTest {
   protected:
     // Everything the logic shows, to prove that a command left the window as it was.
     std::vector<DisplayElement> shownState() {
-        std::vector<DisplayElement> state{
-            form.a1,    form.a2,         form.a3,        form.a4,     form.g1,      form.g2,
-            form.NMese, form.meseparola, form.risultato, form.Label1, form.Picture5};
-        state.insert(state.end(), form.Label2.begin(), form.Label2.end());
+        std::vector<DisplayElement> state;
+        for (const std::string& name : elementNames()) state.push_back(*element(form, name));
         return state;
     }
 

@@ -53,16 +53,10 @@ class RandomWindowClicks : public WindowTest {
 
     std::string widgetsDifferingFromTheModel() {
         std::ostringstream out;
-        for (const char* name :
-             {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
+        for (const std::string& name : elementNames()) {
+            if (name == "Picture5") continue;  // a container, checked below
             const std::string wrong =
-                mismatch(*label(name), *test::element(form, name), window.palette());
-            if (!wrong.empty()) out << " " << name << ":" << wrong;
-        }
-        for (int i = 0; i < Form1::kLabel2Count; ++i) {
-            const std::string name = test::label2Name(i);
-            const std::string wrong = mismatch(
-                *label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
+                mismatch(*label(name.c_str()), *test::element(form, name), window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
         if (widget("Picture5")->isVisibleTo(widget("Picture8")) != form.Picture5.visible)
