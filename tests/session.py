@@ -1,15 +1,26 @@
+#!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
-"""What the end-to-end tests of the real binary share: an Xvfb of a chosen size, ra3's
-windows found by their title, their places on the screen, keys, and a tally of checks."""
+"""What the end-to-end tests of both windows share: an Xvfb of a chosen size, ra3's windows
+found by their title, their places on the screen, keys, a tally of checks, and Windows programs
+under Wine in such an Xvfb.
+
+One Wine prefix serves all the checks of one test run of the Windows window: CTest makes it
+first and removes it last (commands "prefix-create DIR" and "prefix-remove DIR"); each test
+starts its own Xvfb and ends every Wine process of the prefix when it is done. "run PROGRAM
+[ARG ...]" runs one Windows program in such a session and passes on its exit status.
+
+Environment: RA3_VERSION (the build's, from CTest), WINEPREFIX (the prefix), RA3_WINE (the
+wine program, "wine" by default)."""
 
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
-TITLE = "RA3 - Rovudedoze rivaruze - V " + os.environ["RA3_VERSION"]  # the build's, from CTest
+TITLE = "RA3 - Rovudedoze rivaruze - V " + os.environ.get("RA3_VERSION", "")
 
 
 class Checks:
@@ -74,6 +85,16 @@ class Xvfb:
         return env
 
 
+def wait_for(condition, seconds=10, step=0.1):
+    """The first true value of `condition()` within `seconds`, else its last value."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
 def run(env, *command):
     return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
 
@@ -136,3 +157,132 @@ def stop(program):
     if program.poll() is None:
         program.kill()
     return program.communicate()[1].decode(errors="replace")
+
+
+# --- Windows programs under Wine. ---
+
+WINE = os.environ.get("RA3_WINE") or "wine"
+
+
+def wine_environment(prefix, display=None):
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
+               # No Mono or Gecko to install: nothing here uses .NET or HTML.
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    if display:
+        env["DISPLAY"] = display
+    else:
+        env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def wineserver(env):
+    """The wineserver that belongs to the wine program in use."""
+    folder = os.path.dirname(shutil.which(WINE) or WINE)
+    for name in ("wineserver", "wineserver64"):
+        candidate = os.path.join(folder, name)
+        if os.access(candidate, os.X_OK):
+            return candidate
+    return shutil.which("wineserver") or "wineserver"
+
+
+def create_prefix(prefix):
+    shutil.rmtree(prefix, ignore_errors=True)
+    os.makedirs(os.path.dirname(prefix) or ".", exist_ok=True)
+    env = wine_environment(prefix)
+    started = time.monotonic()
+    subprocess.run([WINE, "wineboot", "-i"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([wineserver(env), "-w"], env=env, check=True)
+    print(f"Wine prefix {prefix} made in {time.monotonic() - started:.1f} s")
+
+
+def remove_prefix(prefix):
+    env = wine_environment(prefix)
+    if os.path.isdir(prefix):
+        subprocess.run([wineserver(env), "-k"], env=env, stderr=subprocess.DEVNULL)
+    shutil.rmtree(prefix, ignore_errors=True)
+
+
+def set_dpi(prefix, dpi):
+    """The dpi of the screen that Windows programs of the prefix see from their next start."""
+    subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                    "/t", "REG_DWORD", "/d", str(dpi), "/f"],
+                   env=wine_environment(prefix), check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+class WineSession:
+    """An Xvfb display and the Wine prefix of the run."""
+
+    def __init__(self, width=800, height=720):
+        self.prefix = os.environ.get("WINEPREFIX")
+        if not self.prefix or not os.path.isdir(self.prefix):
+            sys.exit("WINEPREFIX must name a prefix made with: session.py prefix-create DIR")
+        for tool in (WINE, "Xvfb"):
+            if not shutil.which(tool):
+                sys.exit(f"{tool} is missing: run scripts/setup-debian")
+        self.server, self.display = start_xvfb(f"{width}x{height}")
+        self.env = wine_environment(self.prefix, self.display)
+        # A wineserver left from another display would keep that display's screen: every Wine
+        # process of the prefix belongs to this test run, and the session starts with none.
+        subprocess.run([wineserver(self.env), "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver(self.env), "-w"], env=self.env, stderr=subprocess.DEVNULL)
+
+    def start(self, program, *arguments, **options):
+        options.setdefault("env", self.env)
+        return subprocess.Popen([WINE, program, *arguments], **options)
+
+    def screenshot(self, path, crop=None):
+        command = ["import", "-window", "root"]
+        if crop:
+            left, top, width, height = crop
+            command += ["-crop", f"{width}x{height}+{left}+{top}", "+repage"]
+        subprocess.run(command + [path], check=True, env=self.env)
+
+    def pixels(self, left, top, width, height):
+        """The RGB values of a rectangle of the screen, row by row."""
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "shot.png")
+            self.screenshot(shot, (left, top, width, height))
+            raw = subprocess.run(["convert", shot, "-depth", "8", "rgb:-"], check=True,
+                                 capture_output=True).stdout
+        rows = []
+        for y in range(height):
+            rows.append([tuple(raw[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)])
+        return rows
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def close(self):
+        # Every Wine process of the prefix was started by this test: end them before the display.
+        subprocess.run([wineserver(self.env), "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver(self.env), "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        self.server.terminate()  # lets Xvfb remove its socket and lock
+        self.server.wait()
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "prefix-create":
+        create_prefix(os.path.abspath(sys.argv[2]))
+    elif len(sys.argv) >= 3 and sys.argv[1] == "prefix-remove":
+        remove_prefix(os.path.abspath(sys.argv[2]))
+    elif len(sys.argv) >= 3 and sys.argv[1] == "run":
+        session = WineSession()
+        try:
+            started = time.monotonic()
+            program = session.start(*sys.argv[2:])
+            status = program.wait()
+            print(f"{os.path.basename(sys.argv[2])} ended with status {status} after "
+                  f"{time.monotonic() - started:.1f} s")
+        finally:
+            session.close()
+        sys.exit(status)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
