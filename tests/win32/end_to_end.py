@@ -337,33 +337,30 @@ def check_focus_keys(calendar):
     calendar.click("a4sopra")
 
 
-def expected_boxes(args):
-    return [
-        ("Calendario giuliano", ["alt+f", "c", "i"],
-         "Istituito da Giulio Cesare, rimasto in vigore fino al 4 ottobre 1582"),
-        ("Calendario gregoriano", ["alt+f", "c", "r"],
-         "Istituito da papa Gregorio XIII. Oltre a riformare il calcolo degl'anni bisestili fece "
-         "seguire al 4 ottobre 1582 il 15 ottobre 1582"),
-        ("Versione", ["alt+question", "v"],
-         "RA3 - Rovudedoze rivaruze\n"
-         "Versione del  1994  ritrascritta nel  2003  da 16 a 32 bit e riveduta e corretta nel   2008.\n"
-         "La versione RA3 deriva direttamente delle versioni VA1 del 1986 per il COMMODORE 64\n"
-         "e dalla versione VO2 per ambiente DOS del 1992\n"
-         "La versione DOS VO2 è presente nella cartella del programma Windows"),
-        ("Autore", ["alt+question", "a"],
-         f"{args.author_line}\nDownload programmi   {args.download_url}\nE-mail: {args.email}"),
-        ("Aiuto", ["alt+question", "i"],
-         "Questo calendario perpetuo permette di calcolare il giorno della settimana corrispondente "
-         "a qualsiasi data dall' 1 gennaio 1 al 31 dicembre 9999\n"
-         "Cliccando  sulla  scritta  del  mese  si  potrà  scegliere  se  visualizzare  questo  a "
-         "parole o a numeri"),
-    ]
+# The keys that open each box, in menu order; the texts come from the tests' own table, read
+# through the probe.
+BOX_KEYS = {
+    "calgul": ["alt+f", "c", "i"],
+    "calgreg": ["alt+f", "c", "r"],
+    "versione": ["alt+question", "v"],
+    "autore": ["alt+question", "a"],
+    "aiuto": ["alt+question", "i"],
+}
+
+
+def expected_boxes(probe):
+    boxes = []
+    for line in probe.ask_list("box-texts"):
+        item, title, text = line.split("\t")
+        boxes.append((unescape(title), BOX_KEYS[item], unescape(text)))
+    check([keys for _, keys, _ in boxes] == list(BOX_KEYS.values()), "five boxes, in menu order")
+    return boxes
 
 
 def check_boxes(calendar, session, args):
     probe = calendar.probe
     shown_before = [probe.label(n) for n in ("risultato", "Label1", "a4", "g2", "meseparola")]
-    for title, keys, text in expected_boxes(args):
+    for title, keys, text in expected_boxes(probe):
         calendar.keys(*keys)
         boxes = wait_for(probe.boxes, 10)
         check(len(boxes) == 1 and boxes[0]["title"] == title,
@@ -536,9 +533,6 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--vo2")
     parser.add_argument("--screenshots", required=True)
-    parser.add_argument("--author-line", default="")
-    parser.add_argument("--download-url", default="")
-    parser.add_argument("--email", default="")
     parser.add_argument("--scaling", action="store_true")
     args = parser.parse_args()
     for tool in ("xdotool", "xprop", "xwininfo", "import", "convert"):

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramTexts.h"
 #include "ui/Design.h"
 #include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
@@ -183,7 +184,12 @@ int main() {
         const std::string command = line.substr(0, blank);
         const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
         if (command == "quit") break;
-        if (command == "wait") {
+        if (command == "box-texts") {  // what the five boxes must say, typed once for all tests
+            for (const ra3::test::InfoBoxText& box : ra3::test::menuBoxTexts()) {
+                say(box.item + "\t" + escaped(box.title) + "\t" + escaped(box.text));
+            }
+            say("end");
+        } else if (command == "wait") {
             main = waitForCalendar();
             say(main ? "ok" : "none");
         } else if (command == "windows") {
