@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "ui/win32/Resources.h"
 #include "ui/WideText.h"
+#include "ui/win32/Resources.h"
 
 namespace ra3 {
 namespace {
