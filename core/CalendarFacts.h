@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The facts of the calendar, each written once: the range of years, the month lengths, the
 // reform of 1582 and the corrections that turn the count of days into a weekday; the closed
-// form of that count, and the verdict on a date.
+// form of that count, a day's number and weekday, and the verdict on a date.
 //
 // The calendar is Julian up to 4 October 1582, reckoned back to 1 January of year 1 (a
 // Saturday), and Gregorian from 15 October 1582. Days are numbered from 1 January of year 1,
