@@ -7,6 +7,8 @@
 // of its own, with the null device as its standard streams and no other file of the
 // calendar's open.
 
+#include "ui/DetachedProcessLauncher.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +24,6 @@
 #include <vector>
 
 #include "ui/DosEmulator.h"
-#include "ui/DosLauncher.h"
 
 extern char** environ;
 

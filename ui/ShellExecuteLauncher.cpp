@@ -8,6 +8,8 @@
 // is started directly, since the shell expands "%NAME%" in a path and trips over ";". A DOS
 // program goes to a DOS emulator when one is installed (64-bit Windows cannot run it), or
 // else to the shell, which says itself that it cannot run it.
+#include "ui/ShellExecuteLauncher.h"
+
 #include <windows.h>
 
 #include <array>
@@ -17,19 +19,10 @@
 #include <vector>
 
 #include "ui/DosEmulator.h"
-#include "ui/DosLauncher.h"
+#include "ui/WideText.h"
 
 namespace ra3 {
 namespace {
-
-std::wstring wide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
-    return text;
-}
 
 enum class ProgramKind { missing, windows, dos };
 
@@ -137,7 +130,7 @@ struct InstalledEmulator {
 std::optional<InstalledEmulator> installedEmulator() {
     for (const DosEmulator& emulator : kDosEmulators) {
         const std::wstring key = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" +
-                                 wide(emulator.program) + L".exe";
+                                 wideText(emulator.program) + L".exe";
         for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
             const std::optional<std::wstring> path = registryText(root, key.c_str(), nullptr);
             if (path && isFile(*path)) return InstalledEmulator{*path, emulator.program};
@@ -181,8 +174,8 @@ void shellOpen(HWND owner, const std::wstring& file, const std::wstring& directo
 void ShellExecuteLauncher::open(std::string_view file, std::string_view directory) {
     // The wide forms: the ANSI ones cannot name a folder with letters outside the system's
     // code page, Cyrillic in an Italian Windows for example.
-    const std::wstring folder = wide(directory);  // ends with its backslash
-    const std::wstring program = folder + wide(file);
+    const std::wstring folder = wideText(directory);  // ends with its backslash
+    const std::wstring program = folder + wideText(file);
     switch (kindOf(program)) {
         case ProgramKind::missing: return;  // no other folder's program is tried in its place
         case ProgramKind::windows: startProcess(program, {}, folder); return;
@@ -191,7 +184,7 @@ void ShellExecuteLauncher::open(std::string_view file, std::string_view director
                 std::vector<std::wstring> arguments;
                 for (const std::string& argument : dosEmulatorArguments(
                          emulator->program, std::string(directory) + std::string(file))) {
-                    arguments.push_back(wide(argument));
+                    arguments.push_back(wideText(argument));
                 }
                 startProcess(emulator->path, arguments, folder);
             } else {

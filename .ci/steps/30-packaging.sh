@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Desktop integration: the desktop entry and the AppStream metainfo, as the build configures
 # them, validate; installed for one user, the entry names the program by its full path, and
-# the README's removal leaves nothing; the Windows shell launcher compiles and links with mingw-w64; and the
-# Debian package passes lintian, installs, shows its manual page, starts and is removed again.
+# the README's removal leaves nothing; and the Debian package passes lintian, installs, shows
+# its manual page, starts and is removed again.
 set -euo pipefail
-scripts/setup-debian desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 file lintian man-db
+scripts/setup-debian desktop-file-utils appstream dpkg-dev file lintian man-db
 
 echo "-- desktop entry and metainfo"
 build=build/ci
@@ -32,9 +32,6 @@ xargs -d '\n' -n 1 dirname <"$build/install_manifest.txt" | sort -u |
   xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
 [ ! -e "$prefix" ] || { echo "FAIL: left in $prefix: $(find "$prefix" | tr '\n' ' ')"; exit 1; }
 echo "removed: no file and no folder left of $prefix"
-
-echo "-- Windows shell launcher"
-packaging/check-windows-launcher.sh
 
 echo "-- Debian package"
 packaging/check-deb.sh

@@ -17,15 +17,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+from session import Checks  # noqa: E402
+
 # The version of the build, from CTest: "3.02" is 3 and 2.
 VERSION = tuple(int(part) for part in os.environ["RA3_VERSION"].split("."))
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message)
-    if not condition:
-        failures.append(message)
+check = Checks()
 
 
 def resource(program, kind):
@@ -121,7 +118,7 @@ def main():
     check(any(value.split(",")[0].strip() in ("true", "system", "permonitor", "permonitorv2")
               for value in aware), f"the manifest declares the program dpi aware ({aware})")
 
-    sys.exit(1 if failures else 0)
+    check.finish()
 
 
 if __name__ == "__main__":

@@ -22,8 +22,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import end_to_end  # noqa: E402
-import wine_session  # noqa: E402
+import end_to_end  # noqa: E402  (which puts tests/ on the path, for the session module)
+import session as wine  # noqa: E402
 
 check = end_to_end.check
 windows_path = end_to_end.windows_path
@@ -64,7 +64,7 @@ class Log:
     def wait(self, count, seconds=15):
         """The starts once `count` have been written, or after the wait; and a little longer,
         so that a start too many is seen as well."""
-        end_to_end.wait_for(lambda: len(self.starts()) >= count, seconds)
+        wine.wait_for(lambda: len(self.starts()) >= count, seconds)
         time.sleep(1)
         return self.starts()
 
@@ -74,7 +74,7 @@ def same_path(a, b):
 
 
 def reg(session, *arguments):
-    subprocess.run([wine_session.WINE, "reg", *arguments, "/f"], env=session.env, check=True,
+    subprocess.run([wine.WINE, "reg", *arguments, "/f"], env=session.env, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -118,7 +118,7 @@ class Decoys:
         for _, folder in self.places():
             if os.path.exists(os.path.join(folder, "VO2.exe")):
                 os.remove(os.path.join(folder, "VO2.exe"))
-        subprocess.run([wine_session.WINE, "reg", "delete", rf"HKLM\{APP_PATHS}\VO2.exe", "/f"],
+        subprocess.run([wine.WINE, "reg", "delete", rf"HKLM\{APP_PATHS}\VO2.exe", "/f"],
                        env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -257,7 +257,7 @@ def main():
     parser.add_argument("--recorder", required=True)
     args = parser.parse_args()
     started = time.monotonic()
-    session = wine_session.Session(800, 720)
+    session = wine.WineSession(800, 720)
     work = tempfile.mkdtemp(prefix="ra3-dos-edition-")
     log = Log(os.path.join(work, "starts.log"))
     decoys = Decoys(session, work, args.recorder)
@@ -272,10 +272,8 @@ def main():
         decoys.remove_all()
         session.close()
         shutil.rmtree(work, ignore_errors=True)
-    failures = end_to_end.failures
-    print(f"{end_to_end.checks - len(failures)} passed, {len(failures)} failed "
-          f"in {time.monotonic() - started:.0f} s")
-    sys.exit(1 if failures else 0)
+    print(f"     {time.monotonic() - started:.0f} s")
+    end_to_end.checks.finish()
 
 
 if __name__ == "__main__":

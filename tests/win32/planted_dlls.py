@@ -18,8 +18,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dos_edition  # noqa: E402
-import end_to_end  # noqa: E402
-import wine_session  # noqa: E402
+import end_to_end  # noqa: E402  (which puts tests/ on the path, for the session module)
+import session as wine  # noqa: E402
 
 check = end_to_end.check
 # The three that ran in ra3.exe before it narrowed its search, and imm32.dll, which a system DLL
@@ -44,7 +44,7 @@ def main():
     parser.add_argument("--loader", required=True, help="dll_loader.exe")
     args = parser.parse_args()
     started = time.monotonic()
-    session = wine_session.Session(800, 720)
+    session = wine.WineSession(800, 720)
     work = tempfile.mkdtemp(prefix="ra3-planted-")
     # Native first for the planted names; Wine's own copies stay the fallback.
     env = dict(session.env, WINEDLLOVERRIDES=session.env["WINEDLLOVERRIDES"] + ";" +
@@ -75,9 +75,9 @@ def main():
             check(False, f"ra3.exe shows its window ({no_window}; marks: {marks(folder)})")
             raise
         calendar.keys("alt+question", "v")
-        check(end_to_end.wait_for(calendar.probe.boxes, 10) != [], "the version box opens")
+        check(wine.wait_for(calendar.probe.boxes, 10) != [], "the version box opens")
         session.xdotool("key", "Return")
-        end_to_end.wait_for(lambda: not calendar.probe.boxes(), 10)
+        wine.wait_for(lambda: not calendar.probe.boxes(), 10)
         dos_edition.choose_dos_edition(calendar)  # a DOS program, no emulator: the shell
         time.sleep(3)
         calendar.keys("alt+f", "e")
@@ -89,10 +89,8 @@ def main():
             calendar.close()
         session.close()
         shutil.rmtree(work, ignore_errors=True)
-    failures = end_to_end.failures
-    print(f"{end_to_end.checks - len(failures)} passed, {len(failures)} failed "
-          f"in {time.monotonic() - started:.0f} s")
-    sys.exit(1 if failures else 0)
+    print(f"     {time.monotonic() - started:.0f} s")
+    end_to_end.checks.finish()
 
 
 if __name__ == "__main__":

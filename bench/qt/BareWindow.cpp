@@ -3,7 +3,7 @@
 // The bare Qt window that ra3's start-up and memory are compared with. Built with the same
 // compiler, flags and Qt as ra3.
 
-#include "bench/BareWindow.h"
+#include "bench/qt/BareWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {
@@ -38,7 +38,7 @@ class Accessibility : public WindowTest {
         ASSERT_NE(action, nullptr) << name;
         action->doAction(QAccessibleActionInterface::pressAction());
     }
-    static std::string cell(int index) { return "Label2_" + std::to_string(index); }
+    static std::string cell(int index) { return label2Name(index); }
 };
 
 TEST_F(Accessibility, ButtonsHaveItalianNames) {

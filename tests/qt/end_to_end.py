@@ -11,41 +11,18 @@ import sys
 import tempfile
 import time
 
-from xsession import start_xvfb
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+from session import Checks, start_xvfb, wait_for_window  # noqa: E402
 
 BINARY = sys.argv[1]
 TITLE = "RA3 - Rovudedoze rivaruze - V " + sys.argv[2]  # the version of the build
 CLIENT_WIDTH, CLIENT_HEIGHT = 313, 545
 CLIENT_LEFT, CLIENT_TOP = 165, 98  # where the client area opens on the screen
-failures = []
-checks = 0
-
-
-def check(condition, message):
-    global checks
-    checks += 1
-    print(("ok   " if condition else "FAIL ") + message)
-    if not condition:
-        failures.append(message)
+check = Checks()
 
 
 def run(*command, **kwargs):
     return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs).stdout
-
-
-def wait_for_window(program, env, seconds=60):
-    """The id of ra3's main window once it is shown; exits with ra3's own words if it ends."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if program.poll() is not None:
-            sys.exit(f"ra3 ended before showing its window (status {program.returncode}):\n"
-                     + program.stderr.read().decode(errors="replace"))
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^RA3 - "], env=env,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit(f"no window titled {TITLE!r} within {seconds} s")
 
 
 def pixels(env, shot, x, y, width, height):
@@ -67,7 +44,9 @@ def main():
     shot = os.path.join(workdir, "shot.png")
     program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        window = wait_for_window(program, env)
+        window = wait_for_window(program, env, seconds=60)
+        if not window:
+            sys.exit(f"no window titled {TITLE!r} within 60 s")
         time.sleep(0.5)  # let the first paint land
         title = run("xdotool", "getwindowname", window, env=env).rstrip("\n")
         check(title == TITLE, f"title is {TITLE!r} (is {title!r})")
@@ -116,13 +95,12 @@ def main():
         if program.poll() is None:
             program.kill()
         stderr = program.communicate()[1].decode(errors="replace")
-        if failures and stderr:
+        if check.failures and stderr:
             print("ra3 said:\n" + stderr)
         server.terminate()  # lets Xvfb remove its socket and lock
         server.wait()
         shutil.rmtree(workdir, ignore_errors=True)
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    check.finish()
 
 
 if __name__ == "__main__":

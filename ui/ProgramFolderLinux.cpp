@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/ProgramFolder.h"
-
 #include <limits.h>
 #include <unistd.h>
 
 #include <array>
+
+#include "ui/ProgramFolder.h"
 
 namespace ra3 {
 
@@ -17,7 +17,7 @@ std::optional<std::string> executableFolder() {
     const std::string executable(path.data(), static_cast<std::size_t>(length));
     const std::size_t slash = executable.rfind('/');
     if (executable.front() != '/' || slash == std::string::npos) return std::nullopt;
-    return executable.substr(0, slash);
+    return executable.substr(0, slash + 1);
 }
 
 }  // namespace ra3

@@ -8,7 +8,8 @@ import subprocess
 import sys
 import time
 
-from xsession import Checks, require, start_xvfb  # noqa: F401 (the tests take them from here)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+from session import Checks, require, start_xvfb  # noqa: E402,F401 (the tests take them from here)
 
 TITLE_PREFIX = "^RA3 - "
 

@@ -12,7 +12,7 @@
 #include <QtMath>
 #include <cmath>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class WindowClicks : public WindowTest {
   protected:
     bool isMarked(int cell) {
-        const QLabel* day = label(("Label2_" + std::to_string(cell)).c_str());
+        const QLabel* day = label(label2Name(cell).c_str());
         return day->autoFillBackground();
     }
     std::vector<int> markedCells() {
@@ -135,7 +135,7 @@ TEST_F(WindowClicks, YearZeroHidesTheGridAndItsButtonsAndShowsTheDrawing) {
 TEST_F(WindowClicks, MarkedCellIsDrawnInTheHighlightColourAndOthersAreTransparent) {
     const QColor highlight = window.palette().color(QPalette::Highlight);
     auto cornerOf = [&](int cell) {
-        return label(("Label2_" + std::to_string(cell)).c_str())->grab().toImage().pixelColor(1, 1);
+        return label(label2Name(cell).c_str())->grab().toImage().pixelColor(1, 1);
     };
     EXPECT_EQ(cornerOf(10), highlight);
     EXPECT_EQ(cornerOf(9), QColor(Qt::white));   // a day of the month
@@ -249,13 +249,13 @@ class GridGeometry : public WindowTest {};
 TEST_F(GridGeometry, EveryCellAndHeaderFollowsTheGridRule) {
     QWidget* grid = widget("Picture5_inner");
     for (int column = 0; column < 7; ++column) {
-        const std::string header = "Label2_" + std::to_string(38 + column);
+        const std::string header = label2Name(38 + column);
         SCOPED_TRACE(header);
         EXPECT_EQ(widget(header.c_str())->parentWidget(), grid);
         EXPECT_EQ(widget(header.c_str())->geometry(), QRect(8 + 40 * column, 40, 33, 28));
     }
     for (int cell = 1; cell <= 37; ++cell) {
-        const std::string name = "Label2_" + std::to_string(cell);
+        const std::string name = label2Name(cell);
         SCOPED_TRACE(name);
         const int column = (cell - 1) % 7;
         const int row = (cell - 1) / 7;

@@ -15,13 +15,13 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xsession  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+import session  # noqa: E402
 
 BINARY = sys.argv[1]
 SOCKET = "wayland-ra3"
-TOPLEVEL_TITLE = f'set_title("{xsession.TITLE}")'  # as the Wayland protocol log shows it
-checks = xsession.Checks()
+TOPLEVEL_TITLE = f'set_title("{session.TITLE}")'  # as the Wayland protocol log shows it
+checks = session.Checks()
 
 
 class Weston:
@@ -89,18 +89,18 @@ def gone_x_server(runtime, workdir):
 
 
 def answering_x_server(runtime, workdir):
-    with xsession.Xvfb() as xvfb:
+    with session.Xvfb() as xvfb:
         env = xvfb.env(WAYLAND_DISPLAY=SOCKET, XDG_RUNTIME_DIR=runtime, WAYLAND_DEBUG="client")
         log = os.path.join(workdir, "x.log")
         with open(log, "w") as said:
             program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=said)
         try:
-            window = xsession.wait_for_window(program, env)
+            window = session.wait_for_window(program, env)
             checks.check(window is not None, "with the X server answering, the window opens on X")
             with open(log, errors="replace") as said:
                 checks.check(TOPLEVEL_TITLE not in said.read(), "and not on Wayland")
             if window:
-                xsession.keys(env, window, "alt+f", "e")
+                session.keys(env, window, "alt+f", "e")
             program.wait(timeout=10)
             checks.check(program.returncode == 0, f"\"Esci\" ends ra3 (status {program.returncode})")
         finally:
@@ -113,7 +113,7 @@ def main():
     if not shutil.which("weston"):
         print("skip: weston is not installed (scripts/setup-debian installs it)")
         sys.exit(77)
-    xsession.require("Xvfb", "xdotool")
+    session.require("Xvfb", "xdotool")
     workdir = tempfile.mkdtemp(prefix="ra3-platform-")
     runtime = os.path.join(workdir, "runtime")
     os.mkdir(runtime, 0o700)

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QShortcut>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace ra3::test {
 namespace {
@@ -88,10 +88,10 @@ TEST_F(ScaleFactor, LongestCaptionsStayWhole) {
     click("Command1");
     expectNotCutMore("risultato");  // Mercoledì
     for (int cell = Form1::kFirstDayCell; cell <= Form1::kLastDayCell; ++cell) {
-        expectNotCutMore(("Label2_" + std::to_string(cell)).c_str());
+        expectNotCutMore(label2Name(cell).c_str());
     }
     for (int header = Form1::kFirstWeekdayHeader; header < Form1::kLabel2Count; ++header) {
-        expectNotCutMore(("Label2_" + std::to_string(header)).c_str());
+        expectNotCutMore(label2Name(header).c_str());
     }
     click("a1sotto", 2);
     click("a4sotto", 8);  // year 0

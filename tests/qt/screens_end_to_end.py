@@ -13,8 +13,8 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xsession  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+import session  # noqa: E402
 
 BINARY = sys.argv[1]
 CLIENT_WIDTH, CLIENT_HEIGHT = 313, 545
@@ -40,7 +40,7 @@ BOXES = [
     ("Aiuto", ["alt+question", "i"]),
 ]
 
-checks = xsession.Checks()
+checks = session.Checks()
 
 
 def inside(rect, width, height):
@@ -51,54 +51,54 @@ def inside(rect, width, height):
 def one_screen(size, scale, expected_place, pictures):
     width, height = (int(side) for side in size.split("x"))
     name = f"{size} at scale {scale}"
-    with xsession.Xvfb(size) as xvfb:
+    with session.Xvfb(size) as xvfb:
         env = xvfb.env(QT_SCALE_FACTOR=str(scale))
-        program = xsession.start(BINARY, env)
+        program = session.start(BINARY, env)
         try:
-            window = xsession.wait_for_window(program, env)
+            window = session.wait_for_window(program, env)
             if not checks.check(window is not None, f"{name}: the window opens"):
                 return
-            left, top, w, h = xsession.geometry(env, window)
+            left, top, w, h = session.geometry(env, window)
             menu = h // scale - CLIENT_HEIGHT
             place = tuple(scale * side for side in expected_place(menu, width // scale, height // scale))
             checks.check((left, top) == place, f"{name}: the window at {place} (at {(left, top)})")
             for title, route in BOXES:
-                xsession.keys(env, window, *route)
+                session.keys(env, window, *route)
                 found = []
                 deadline = time.monotonic() + 5
                 while not found and time.monotonic() < deadline:
-                    found = xsession.find_windows(env, f"^{title}$")
+                    found = session.find_windows(env, f"^{title}$")
                     time.sleep(0.1)
                 if not checks.check(bool(found), f"{name}: the box {title!r} opens"):
                     continue
                 time.sleep(0.3)
-                box = xsession.geometry(env, found[0])
+                box = session.geometry(env, found[0])
                 checks.check(inside(box, width, height), f"{name}: {title!r} inside the screen ({box})")
                 if pictures:
-                    xsession.screenshot(env, os.path.join(pictures, f"{size}-scale{scale}-{title}.png"))
-                xsession.keys(env, found[0], "Return")
-            xsession.keys(env, window, "alt+f", "e")
+                    session.screenshot(env, os.path.join(pictures, f"{size}-scale{scale}-{title}.png"))
+                session.keys(env, found[0], "Return")
+            session.keys(env, window, "alt+f", "e")
             program.wait(timeout=10)
         finally:
-            said = xsession.stop(program)
+            said = session.stop(program)
             if checks.failures and said:
                 print(f"ra3 said:\n{said}")
 
 
 def window_as_shown(env_extra):
     """The size of ra3's window and its pixels, on a 1280 x 1024 screen."""
-    with xsession.Xvfb("1280x1024") as xvfb:
+    with session.Xvfb("1280x1024") as xvfb:
         env = xvfb.env(**env_extra)
-        program = xsession.start(BINARY, env)
+        program = session.start(BINARY, env)
         try:
-            window = xsession.wait_for_window(program, env)
+            window = session.wait_for_window(program, env)
             if window is None:
                 return None, None
             time.sleep(0.5)
-            rect = xsession.geometry(env, window)
-            return rect[2:], xsession.pixels(env, rect)
+            rect = session.geometry(env, window)
+            return rect[2:], session.pixels(env, rect)
         finally:
-            xsession.stop(program)
+            session.stop(program)
 
 
 def below_one():
@@ -110,7 +110,7 @@ def below_one():
 
 
 def main():
-    xsession.require("Xvfb", "xdotool", "xwininfo", "import")
+    session.require("Xvfb", "xdotool", "xwininfo", "import")
     pictures = os.environ.get("RA3_SCREENSHOTS")
     if pictures:
         os.makedirs(pictures, exist_ok=True)

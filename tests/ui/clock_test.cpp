@@ -8,8 +8,6 @@
 // date in UTC: a clock that reads UTC, or that keeps the zone it started in, cannot agree
 // with `date` in both.
 
-#include "core/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +15,8 @@
 #include <ctime>
 #include <optional>
 #include <string>
+
+#include "ui/SystemClock.h"
 
 namespace ra3 {
 namespace {

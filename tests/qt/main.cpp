@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "tests/ui/OffscreenScreen.h"
+#include "tests/qt/OffscreenScreen.h"
 #include "ui/qt/WindowSetup.h"
 
 int main(int argc, char** argv) {

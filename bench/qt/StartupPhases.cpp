@@ -43,9 +43,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/BareWindow.h"
-#include "core/Clock.h"
+#include "bench/qt/BareWindow.h"
 #include "core/Form1.h"
+#include "ui/SystemClock.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/WindowSetup.h"

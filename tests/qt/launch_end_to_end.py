@@ -17,8 +17,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xsession  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+import session  # noqa: E402
 
 BINARY, LAUNCHER = sys.argv[1], sys.argv[2]
 EXIT_OPTIONS = {"dosbox": ["-exit"], "dosbox-x": ["-exit"]}  # close with the program
@@ -35,7 +35,7 @@ with open(report + ".tmp", "w") as out:
 os.rename(report + ".tmp", report)
 """
 
-checks = xsession.Checks()
+checks = session.Checks()
 
 
 def latin1(path):
@@ -65,23 +65,23 @@ class Run:
         self.report = os.path.join(base, f"report-{name}")
         self.env = xvfb.env(PATH=os.path.join(base, "bin") + os.pathsep + os.environ["PATH"],
                             RA3_LAUNCH_REPORT=self.report, **(extra_env or {}))
-        self.program = xsession.start(command, self.env, cwd=cwd, **start)
-        self.window = xsession.wait_for_window(self.program, self.env)
+        self.program = session.start(command, self.env, cwd=cwd, **start)
+        self.window = session.wait_for_window(self.program, self.env)
 
     def choose_dos_edition(self, wait):
         # "Programma Dos VO2" has no access key: it follows "Calendari" in the File menu.
-        xsession.keys(self.env, self.window, "alt+f", "Down", "Return")
+        session.keys(self.env, self.window, "alt+f", "Down", "Return")
         return received(self.report, wait)
 
     def still_usable_and_ends(self, without_proc=False):
         checks.check(self.program.poll() is None, f"{self.name}: ra3 still runs")
-        xsession.keys(self.env, self.window, "alt+f", "e")
+        session.keys(self.env, self.window, "alt+f", "e")
         try:
             self.program.wait(timeout=10)
         except subprocess.TimeoutExpired:
             pass
         status = self.program.returncode
-        said = xsession.stop(self.program)
+        said = session.stop(self.program)
         # A sanitizer build reads its options and looks for leaks through /proc, and fails
         # at the end without it: that is the sanitizer's failure, not ra3's.
         if without_proc and "LeakSanitizer has encountered a fatal error" in said:
@@ -170,7 +170,7 @@ def main():
     if "/" in LAUNCHER:
         print(f"skip: ra3 was built to start {LAUNCHER}, which no program on PATH can stand in for")
         sys.exit(77)
-    xsession.require("Xvfb", "xdotool", "xwininfo")
+    session.require("Xvfb", "xdotool", "xwininfo")
     base = tempfile.mkdtemp(prefix="ra3-launch-")
     try:
         os.mkdir(os.path.join(base, "bin"))
@@ -178,7 +178,7 @@ def main():
         with open(recorder, "w") as out:
             out.write(RECORDER)
         os.chmod(recorder, 0o755)
-        with xsession.Xvfb() as xvfb:
+        with session.Xvfb() as xvfb:
             from_another_folder(xvfb, base)
             without_proc(xvfb, base)
             too_long_a_path(xvfb, base)

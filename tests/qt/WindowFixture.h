@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/Form1.h"
+#include "tests/support/Elements.h"
 #include "tests/support/TestDoubles.h"
 #include "ui/qt/MainWindow.h"
 

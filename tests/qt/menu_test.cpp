@@ -8,7 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "tests/ui/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
+#include "tests/support/ProgramTexts.h"
 #include "ui/DosLauncher.h"
 #include "ui/qt/QtDesktop.h"
 
@@ -19,10 +20,8 @@ class MenuTest : public WindowTest {
   protected:
     // Everything the logic shows, to prove that a command left the window as it was.
     std::vector<DisplayElement> shownState() {
-        std::vector<DisplayElement> state{
-            form.a1,    form.a2,         form.a3,        form.a4,     form.g1,      form.g2,
-            form.NMese, form.meseparola, form.risultato, form.Label1, form.Picture5};
-        state.insert(state.end(), form.Label2.begin(), form.Label2.end());
+        std::vector<DisplayElement> state;
+        for (const std::string& name : elementNames()) state.push_back(*element(form, name));
         return state;
     }
 
@@ -96,60 +95,28 @@ TEST_F(MenuTest, MenuTreeInOrderWithItsAccessKeys) {
                                      "&?", "  &Versione", "  &Autore", "  A&iuto"}));
 }
 
-struct BoxText {
-    const char* item;
-    const char* title;
-    std::vector<std::string> lines;
-};
-
-class InfoBoxes : public MenuTest, public ::testing::WithParamInterface<BoxText> {};
+// Each menu item shows its own box; the texts are those of the menu commands.
+class InfoBoxes : public MenuTest, public ::testing::WithParamInterface<InfoBoxText> {};
 
 TEST_P(InfoBoxes, ShowTheirTitleAndLinesInOrder) {
-    const BoxText& box = GetParam();
+    const InfoBoxText& box = GetParam();
     const auto before = shownState();
-    widget<QAction>(box.item)->trigger();
+    widget<QAction>(box.item.c_str())->trigger();
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].title, box.title);
-    std::string expected;
-    for (std::size_t i = 0; i < box.lines.size(); ++i)
-        expected += (i == 0 ? "" : "\n") + box.lines[i];
-    EXPECT_EQ(desktop.boxes[0].text, expected);
+    EXPECT_EQ(desktop.boxes[0].text, box.text);
     EXPECT_EQ(shownState(), before);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Texts, InfoBoxes,
-    ::testing::Values(
-        BoxText{"calgul", "Calendario giuliano",
-                {"Istituito da Giulio Cesare, rimasto in vigore fino al 4 ottobre 1582"}},
-        BoxText{"calgreg", "Calendario gregoriano",
-                {"Istituito da papa Gregorio XIII. Oltre a riformare il calcolo degl'anni "
-                 "bisestili fece seguire al 4 ottobre 1582 il 15 ottobre 1582"}},
-        BoxText{"versione", "Versione",
-                {"RA3 - Rovudedoze rivaruze",
-                 "Versione del  1994  ritrascritta nel  2003  da 16 a 32 bit e riveduta e "
-                 "corretta nel   2008.",
-                 "La versione RA3 deriva direttamente delle versioni VA1 del 1986 per il COMMODORE 64",
-                 "e dalla versione VO2 per ambiente DOS del 1992",
-                 "La versione DOS VO2 \u00e8 presente nella cartella del programma Windows"}},
-        BoxText{"autore", "Autore",
-                {RA3_TEST_AUTHOR_LINE, std::string("Download programmi   ") + RA3_TEST_DOWNLOAD_URL,
-                 std::string("E-mail: ") + RA3_TEST_EMAIL}},
-        BoxText{"aiuto", "Aiuto",
-                {"Questo calendario perpetuo permette di calcolare il giorno della settimana "
-                 "corrispondente a qualsiasi data dall' 1 gennaio 1 al 31 dicembre 9999",
-                 "Cliccando  sulla  scritta  del  mese  si  potr\u00e0  scegliere  se  "
-                 "visualizzare  questo  a parole o a numeri"}}),
-    [](const auto& row) { return std::string(row.param.item); });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Texts, InfoBoxes, ::testing::ValuesIn(menuBoxTexts()),
+                         [](const auto& row) { return row.param.item; });
 
 TEST_F(MenuTest, DosEditionIsAskedForFromTheProgramFolderUnchanged) {
-    desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo";
+    desktop.folder = "/tmp/una cartella/con \"virgolette\" e l'apostrofo/";
     widget<QAction>("VO2")->trigger();
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].file, "VO2.exe");
-    EXPECT_EQ(desktop.opened[0].directory, desktop.folder + "/");
+    EXPECT_EQ(desktop.opened[0].directory, desktop.folder);
 }
 
 class RecordingLauncher final : public DosLauncher {

@@ -10,8 +10,10 @@
 #include <random>
 #include <sstream>
 
+#include "tests/qt/WindowFixture.h"
+#include "tests/support/Elements.h"
 #include "tests/support/Environment.h"
-#include "tests/ui/WindowFixture.h"
+#include "tests/support/FormChecks.h"
 #include "ui/qt/Palette.h"
 
 namespace ra3::test {
@@ -21,10 +23,6 @@ constexpr int kDefaultClicks = 10000;
 
 int clicksToRun() {
     return static_cast<int>(environmentNumber("RA3_WINDOW_CLICKS", kDefaultClicks));
-}
-
-bool isDigitCaption(const std::string& caption, char last) {
-    return caption.size() == 1 && caption[0] >= '0' && caption[0] <= last;
 }
 
 // What a widget shows, against what its element says.
@@ -53,35 +51,12 @@ class RandomWindowClicks : public WindowTest {
         return widgets;
     }
 
-    std::string brokenInvariant() {
-        std::ostringstream out;
-        for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
-            if (!isDigitCaption(digit->caption, '9')) out << " digit \"" << digit->caption << "\"";
-        }
-        if (!isDigitCaption(form.g1.caption, '3')) out << " g1 \"" << form.g1.caption << "\"";
-        const std::string& month = form.NMese.caption;
-        const bool monthOk = (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
-                             month == "10" || month == "11" || month == "12";
-        if (!monthOk) out << " NMese \"" << month << "\"";
-        if (form.NMese.visible == form.meseparola.visible) out << " both or neither month shown";
-        const bool yearZero =
-            form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption == "0000";
-        if (form.Picture5.visible == yearZero)
-            out << " Picture5 visible in year 0 or hidden otherwise";
-        return out.str();
-    }
-
     std::string widgetsDifferingFromTheModel() {
         std::ostringstream out;
-        for (const char* name :
-             {"a1", "a2", "a3", "a4", "g1", "g2", "NMese", "meseparola", "risultato", "Label1"}) {
-            const std::string wrong = mismatch(*label(name), *form.element(name), window.palette());
-            if (!wrong.empty()) out << " " << name << ":" << wrong;
-        }
-        for (int i = 0; i < Form1::kLabel2Count; ++i) {
-            const std::string name = "Label2_" + std::to_string(i);
-            const std::string wrong = mismatch(
-                *label(name.c_str()), form.Label2[static_cast<std::size_t>(i)], window.palette());
+        for (const std::string& name : elementNames()) {
+            if (name == "Picture5") continue;  // a container, checked below
+            const std::string wrong =
+                mismatch(*label(name.c_str()), *test::element(form, name), window.palette());
             if (!wrong.empty()) out << " " << name << ":" << wrong;
         }
         if (widget("Picture5")->isVisibleTo(widget("Picture8")) != form.Picture5.visible)
@@ -106,13 +81,11 @@ TEST_F(RandomWindowClicks, KeepTheModelSoundAndTheWidgetsInStep) {
                        std::uniform_int_distribution(1, 12)(random),
                        std::uniform_int_distribution(1, 28)(random)});
         }
-        recent.push_back(target->objectName().toStdString() + " on " + form.a1.caption +
-                         form.a2.caption + form.a3.caption + form.a4.caption + "/" +
-                         form.NMese.caption + "/" + form.g1.caption + form.g2.caption);
+        recent.push_back(target->objectName().toStdString() + " on " + dateCaptions(form));
         if (recent.size() > 12) recent.pop_front();
         QTest::mouseClick(target, Qt::LeftButton);
 
-        const std::string invariant = brokenInvariant();
+        const std::string invariant = brokenCaptionInvariants(form);
         const std::string shown = widgetsDifferingFromTheModel();
         if (!invariant.empty() || !shown.empty()) {
             std::ostringstream history;

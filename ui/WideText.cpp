@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "ui/win32/WideText.h"
+#include "ui/WideText.h"
 
 #include <windows.h>
 

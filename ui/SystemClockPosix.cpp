@@ -1,27 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-#include "core/Clock.h"
-
 #include <ctime>
 #include <limits>
+
+#include "ui/SystemClock.h"
 
 namespace ra3 {
 
 CalendarDate SystemClock::today() const {
     // The zone is read afresh each time: localtime_r keeps the one of its first call, so a
     // change of TZ while the calendar runs would otherwise go unseen.
-#ifdef _WIN32
-    _tzset();
-#else
     tzset();
-#endif
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-#ifdef _WIN32
-    const bool converted = localtime_s(&local, &now) == 0;
-#else
     const bool converted = localtime_r(&now, &local) != nullptr;
-#endif
     // Only a year that no int holds fails; it lies far outside the calendar's years.
     if (!converted) {
         return {now < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max(), 1, 1};
