@@ -84,10 +84,6 @@ constexpr WidestCaption kWidestCaptions[] = {
     {design::label2(Form1::kGridTitle), " SETTEMBRE 8888"},
 };
 
-bool sameFont(const design::Font& a, const design::Font& b) {
-    return a.family == b.family && a.points == b.points && a.bold == b.bold;
-}
-
 }  // namespace
 
 QFont designFont(const design::Font& font) {
@@ -95,7 +91,7 @@ QFont designFont(const design::Font& font) {
     face.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     face.setBold(font.bold);
     for (const WidestCaption& caption : kWidestCaptions) {
-        if (!sameFont(caption.label.font, font)) continue;
+        if (caption.label.font != font) continue;
         const int room = design::pixels(caption.label.box.width);
         while (face.pixelSize() > 1 &&
                QFontMetrics(face).horizontalAdvance(qText(caption.text)) > room) {

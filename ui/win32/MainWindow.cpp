@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,8 +14,8 @@
 
 #include "ui/Accessibility.h"
 #include "ui/FontFaces.h"
+#include "ui/WideText.h"
 #include "ui/win32/Resources.h"
-#include "ui/win32/WideText.h"
 
 namespace ra3 {
 namespace {
@@ -174,8 +175,6 @@ void MainWindow::createContainers(HINSTANCE instance) {
                          FALSE);
             groupBoxes_.push_back(groupBox);
         }
-        if (container.name == design::kDecorationSurface) decorationSurface_ = handle;
-        if (container.name == "Picture5") picture5_ = handle;
     }
 }
 
@@ -195,9 +194,9 @@ void MainWindow::createLabels(HINSTANCE instance) {
             box.right - box.left, box.bottom - box.top, parentOf(label.parent),
             childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
-        const Colour containerBack = label.parent == design::kWindow
+        const Colour containerBack = label.parent.isTop()
                                          ? Colour{SystemColour::buttonFace}
-                                         : containerOf(parentOf(label.parent)).back;
+                                         : design::kContainers[label.parent.at()].back;
         labels_.push_back(
             {control, &label, containerBack, element.foreColour, element.backStyle, {}});
     }
@@ -250,10 +249,10 @@ void MainWindow::orderFocus() {
 
 HMENU MainWindow::createMenus() {
     HMENU bar = CreateMenu();
-    std::map<std::string_view, HMENU> menus;
+    std::array<HMENU, design::kMenuItems.size()> menus{};  // by index, for the menus
     for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
         const design::MenuItem& item = design::kMenuItems[i];
-        HMENU parent = item.parent.empty() ? bar : menus.at(item.parent);
+        HMENU parent = item.parent.isTop() ? bar : menus[item.parent.at()];
         const std::wstring caption = wideText(item.caption);  // "&" marks the access key
         if (item.choose) {
             AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(kFirstMenuItemId + i),
@@ -262,18 +261,14 @@ HMENU MainWindow::createMenus() {
             HMENU menu = CreatePopupMenu();
             AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
                         caption.c_str());
-            menus[item.name] = menu;
+            menus[i] = menu;
         }
     }
     return bar;
 }
 
-HWND MainWindow::parentOf(std::string_view name) const {
-    if (name == design::kWindow) return window_;
-    for (std::size_t i = 0; i < containers_.size(); ++i) {
-        if (design::kContainers[i].name == name) return containers_[i];
-    }
-    return nullptr;
+HWND MainWindow::parentOf(const design::Parent& parent) const {
+    return parent.isTop() ? window_ : containers_[parent.at()];
 }
 
 const design::Container& MainWindow::containerOf(HWND box) const {
@@ -470,7 +465,10 @@ void MainWindow::showForm() {
             }
         }
     }
-    showIfChanged(picture5_, form_.Picture5.visible);
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        if (const auto element = design::kContainers[i].visibleAs)
+            showIfChanged(containers_[i], (form_.*element).visible);
+    }
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -519,7 +517,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             if (LRESULT answer = answerGetObject(box, wParam, lParam, *self)) return answer;
             break;
         case WM_PAINT:
-            if (box == self->decorationSurface_) {
+            if (self->containerOf(box).drawsDecoration) {
                 self->paintDecoration(box);
                 return 0;
             }
@@ -645,10 +643,7 @@ RECT MainWindow::scaledBox(const design::Twips& box) const {
 
 HFONT MainWindow::font(const design::Font& wanted) {
     for (const auto& [design, handle] : fonts_) {
-        if (design.family == wanted.family && design.points == wanted.points &&
-            design.bold == wanted.bold) {
-            return handle;
-        }
+        if (design == wanted) return handle;
     }
     // The character height: the point size at the screen's dpi.
     const int height = MulDiv(wanted.points, dpi_, kPointsPerInch);

@@ -79,7 +79,7 @@ class MainWindow final : public AccessibleSource {
     void createButtons(HINSTANCE instance);
     void orderFocus();
     HMENU createMenus();
-    HWND parentOf(std::string_view name) const;
+    HWND parentOf(const design::Parent& parent) const;
     const design::Container& containerOf(HWND box) const;
 
     static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
@@ -106,8 +106,6 @@ class MainWindow final : public AccessibleSource {
     std::vector<LabelView> labels_;
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
-    HWND picture5_ = nullptr;
-    HWND decorationSurface_ = nullptr;
     std::vector<std::pair<design::Font, HFONT>> fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
 };
