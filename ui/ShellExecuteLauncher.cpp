@@ -147,11 +147,13 @@ std::optional<InstalledEmulator> installedEmulator() {
     return {};
 }
 
+using ShellExecuteFunction = ShellExecuteLauncher::ShellExecuteFunction;
+
 // The shell's start of a program file, from shell32 of the system folder, loaded when it is
 // first needed.
-void shellOpen(HWND owner, const std::wstring& file, const std::wstring& directory) {
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    static const ShellExecuteFunction shellExecute = []() -> ShellExecuteFunction {
+void shellOpen(HWND owner, const std::wstring& file, const std::wstring& directory,
+               ShellExecuteFunction givenShellExecute) {
+    static const ShellExecuteFunction systemShellExecute = []() -> ShellExecuteFunction {
         std::wstring path(MAX_PATH, L'\0');
         const UINT length = GetSystemDirectoryW(path.data(), MAX_PATH);
         if (length == 0 || length >= MAX_PATH) return nullptr;
@@ -162,6 +164,8 @@ void shellOpen(HWND owner, const std::wstring& file, const std::wstring& directo
         return reinterpret_cast<ShellExecuteFunction>(
             reinterpret_cast<void*>(GetProcAddress(shell32, "ShellExecuteW")));
     }();
+    const ShellExecuteFunction shellExecute =
+        givenShellExecute ? givenShellExecute : systemShellExecute;
     // No operation: the default action of a program file is to run it. The result is not
     // examined; what the shell has to say it says itself.
     if (shellExecute) {
@@ -188,7 +192,7 @@ void ShellExecuteLauncher::open(std::string_view file, std::string_view director
                 }
                 startProcess(emulator->path, arguments, folder);
             } else {
-                shellOpen(static_cast<HWND>(ownerWindow_), program, folder);
+                shellOpen(static_cast<HWND>(ownerWindow_), program, folder, shellExecute_);
             }
             return;
     }

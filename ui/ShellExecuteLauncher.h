@@ -15,12 +15,18 @@ namespace ra3 {
 // desktop shell, on behalf of the owner window.
 class ShellExecuteLauncher final : public DosLauncher {
   public:
-    // `ownerWindow` is the HWND of the calendar's window, or nullptr.
-    explicit ShellExecuteLauncher(void* ownerWindow) : ownerWindow_(ownerWindow) {}
+    // ShellExecuteW: owner window, operation, file, parameters, working folder, show command.
+    using ShellExecuteFunction = void*(__stdcall*)(void*, const wchar_t*, const wchar_t*,
+                                                   const wchar_t*, const wchar_t*, int);
+    // `ownerWindow` is the HWND of the calendar's window, or nullptr. `shellExecute` stands in
+    // for the system's, where a test needs to see what reaches the shell.
+    explicit ShellExecuteLauncher(void* ownerWindow, ShellExecuteFunction shellExecute = nullptr)
+        : ownerWindow_(ownerWindow), shellExecute_(shellExecute) {}
     void open(std::string_view file, std::string_view directory) override;
 
   private:
     void* ownerWindow_;
+    ShellExecuteFunction shellExecute_;
 };
 
 }  // namespace ra3

@@ -457,8 +457,139 @@ def check_screen_reader(calendar, args, today):
               f"the year step tells of each name that changed once and of no other "
               f"(changed {changed}, events {sorted(events)})")
         calendar.click("a4sotto")
+        check_presses(calendar, reader, today)
     finally:
         reader.close()
+
+
+def julian_weekday(year, month, day):
+    """The weekday (0 for Monday) of a date of the Julian calendar, by its Julian day number."""
+    a = (14 - month) // 12
+    y, m = year + 4800 - a, month + 12 * a - 3
+    return (day + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083) % 7
+
+
+def calendar_weekday(year, month, day):
+    """The weekday (0 for Monday) of a date: Gregorian from 15 October 1582, Julian before."""
+    if (year, month, day) >= (1582, 10, 15):
+        return datetime.date(year, month, day).weekday()
+    return julian_weekday(year, month, day)
+
+
+def month_length(year, month):
+    if month == 2:
+        leap = year % 4 == 0 if year < 1582 else (year % 4 == 0 and year % 100 != 0) or year % 400 == 0
+        return 29 if leap else 28
+    return 30 if month in (4, 6, 9, 11) else 31
+
+
+def expected_reading(year, month, day):
+    """What the headline reads and which day cell is the chosen one, worked out from the calendar
+    itself: None for no cell."""
+    if year == 0:
+        return "Anno inesistente", None
+    if day == 0 or day > month_length(year, month) or (year, month) == (1582, 10) and 5 <= day <= 14:
+        return "Giorno inesistente", None
+    if (year, month) == (1582, 10):  # the reform month: 1 to 4, then 15 from the Friday on
+        cell = day if day <= 4 else day - 10
+    else:
+        cell = calendar_weekday(year, month, 1) + day
+    return WEEKDAYS[calendar_weekday(year, month, day)], f"Label2_{cell}"
+
+
+class OffTrack(Exception):
+    """The window no longer shows the date the presses stepped to."""
+
+
+class PressedDate:
+    """The date the digits show, stepped as each push button steps it."""
+
+    def __init__(self, today):
+        self.today = today
+        self.digits = f"{today.year:04d}"
+        self.day, self.month = today.day, today.month
+
+    @property
+    def year(self):
+        return int(self.digits)
+
+    def press(self, name):
+        if name == "Command1":
+            self.__init__(self.today)
+        elif name in ("Command7", "Command5"):  # the day's tens, 0 to 3
+            tens = (self.day // 10 + (1 if name == "Command7" else -1)) % 4
+            self.day = tens * 10 + self.day % 10
+        elif name in ("Command6", "Command4"):  # the day's units, alone
+            self.day = self.day // 10 * 10 + (self.day % 10 + (1 if name == "Command6" else -1)) % 10
+        elif name in ("Command2", "Command3"):  # the month, without the year
+            self.month = (self.month - 1 + (1 if name == "Command2" else -1)) % 12 + 1
+        elif name in ("Command8", "Command9"):  # the month, carried into the year 1 to 9999
+            months = self.year * 12 + self.month - 1 + (1 if name == "Command8" else -1)
+            year, self.month = divmod(months, 12)
+            self.month += 1
+            self.digits = f"{(year - 1) % 9999 + 1:04d}"
+        else:  # a year digit: a1sopra ... a4sotto
+            place = int(name[1]) - 1
+            digit = (int(self.digits[place]) + (1 if name.endswith("sopra") else -1)) % 10
+            self.digits = self.digits[:place] + str(digit) + self.digits[place + 1:]
+
+
+def check_presses(calendar, reader, today):
+    """Every push button pressed by its default action through the accessibility layer: after
+    each press the digits show the stepped date, the headline reads its weekday and only its day
+    cell is described as chosen, against the calendar worked out here (Julian before the reform,
+    Gregorian after). The presses go to 29 February 1100, which only the Julian calendar has,
+    then to 2100, where it does not exist, and to 2000, where it does."""
+    date = PressedDate(today)
+    pressed = set()
+    presses = [0]
+    wrong = []
+
+    def digits_of(tree):
+        return (tree["a1"]["name"] + tree["a2"]["name"] + tree["a3"]["name"] + tree["a4"]["name"],
+                tree["g1"]["name"] + tree["g2"]["name"], tree["meseparola"]["description"])
+
+    def press(name):
+        pressed.add(name)
+        presses[0] += 1
+        date.press(name)
+        answer = reader.ask(f"press {name}")
+        shown = (date.digits, f"{date.day:02d}", f"Mese in parole: {MONTHS[date.month - 1]}")
+        wait_for(lambda: digits_of(reader.tree()) == shown, 5)
+        tree = reader.tree()
+        chosen = [n for n in (f"Label2_{i}" for i in range(1, 38))
+                  if tree[n]["description"] == "Giorno scelto"]
+        headline, cell = expected_reading(date.year, date.month, date.day)
+        seen = (answer, digits_of(tree), tree["risultato"]["name"], chosen,
+                tree[cell]["name"] if cell else None)
+        wanted = ("ok", shown, headline, [cell] if cell else [], str(date.day) if cell else None)
+        if date.year == 0:  # the grid is hidden with its cells
+            seen, wanted = seen[:3], wanted[:3]
+        if seen != wanted:  # the date the window shows is no longer the one stepped here
+            wrong.append(f"{name} to {date.day:02d}/{date.month:02d}/{date.digits}: {seen}, wanted {wanted}")
+            raise OffTrack
+
+    def steer(up, down, value, target):
+        while value() != target:
+            press(up if (target - value()) % 10 <= 5 else down)
+
+    try:
+        steer("Command7", "Command5", lambda: date.day // 10, 2)
+        steer("Command6", "Command4", lambda: date.day % 10, 9)
+        while date.month != 2:
+            press("Command2" if date.month in (12, 1) else "Command3")
+        for place, digit in enumerate("1100", start=1):
+            steer(f"a{place}sopra", f"a{place}sotto", lambda p=place: int(date.digits[p - 1]), int(digit))
+        for name in ("a1sopra", "a2sotto", "Command8", "Command9", "Command4", "Command5", "Command7",
+                     "Command6", "a3sopra", "a3sotto", "a4sopra", "a4sotto", "Command3", "Command2",
+                     "Command1"):
+            press(name)
+    except OffTrack:
+        calendar.click("Command1")  # back to today for the checks that follow
+    check(not wrong, f"each press by the default action steps the date, and the weekday and the "
+                     f"chosen day follow the calendar ({presses[0]} presses, {len(wrong)} wrong: {wrong})")
+    missing = sorted(set(BUTTON_NAMES) - pressed)
+    check(not missing, f"all 17 push buttons were pressed (not: {missing})")
 
 
 def check_month_switch(calendar, today):

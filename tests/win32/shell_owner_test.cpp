@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+// What the Windows launcher hands to the shell for a DOS-format VO2.exe when no DOS emulator is
+// installed: the owner window it was given, so that whatever the shell has to say about the
+// program stands over the calendar's window; the full path and the program's folder. The
+// shell here is a stand-in with ShellExecuteW's shape, since Wine's shell shows nothing for a
+// program it cannot run and so never reveals the owner it got.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ui/ShellExecuteLauncher.h"
+#include "ui/WideText.h"
+
+namespace ra3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellCall {
+    void* owner;
+    std::wstring operation, file, parameters, directory;
+    int show;
+};
+std::vector<ShellCall> shellCalls;
+
+void* __stdcall recordingShell(void* owner, const wchar_t* operation, const wchar_t* file,
+                               const wchar_t* parameters, const wchar_t* directory, int show) {
+    const auto text = [](const wchar_t* value) { return value ? std::wstring(value) : L"<none>"; };
+    shellCalls.push_back(
+        {owner, text(operation), text(file), text(parameters), text(directory), show});
+    return reinterpret_cast<void*>(static_cast<INT_PTR>(42));  // a success, above 32
+}
+
+class ShellOwnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        shellCalls.clear();
+        // A folder named with blanks, "%", ";" and Cyrillic letters, which reach the shell as
+        // they are.
+        folder_ = fs::temp_directory_path() / fs::path(L"ra3 x%TEMP%;y Календарь");
+        fs::create_directories(folder_);
+        // A message-only window: the tests run without a display.
+        owner_ = CreateWindowExW(0, L"STATIC", L"RA3 - owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(owner_, nullptr);
+    }
+    void TearDown() override {
+        DestroyWindow(owner_);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // The folder as the calendar names it: UTF-8, ending with its backslash.
+    std::string directory() const { return utf8Text(folder_.wstring()) + "\\"; }
+
+    void writeProgram(const std::string& bytes) const {
+        std::ofstream(folder_ / "VO2.exe", std::ios::binary) << bytes;
+    }
+
+    fs::path folder_;
+    HWND owner_ = nullptr;
+};
+
+// A DOS program as small as can be: "MZ", a header with no "PE" behind it, then "int 20h".
+std::string dosProgram() {
+    std::string bytes(64, '\0');
+    bytes[0] = 'M';
+    bytes[1] = 'Z';
+    bytes[8] = 4;  // header paragraphs
+    return bytes + "\xCD\x20";
+}
+
+TEST_F(ShellOwnerTest, DosProgramGoesToTheShellOnBehalfOfTheOwnerWindow) {
+    writeProgram(dosProgram());
+    ShellExecuteLauncher(owner_, recordingShell).open("VO2.exe", directory());
+    ASSERT_EQ(shellCalls.size(), 1u) << "the shell is asked once";
+    const ShellCall& call = shellCalls.front();
+    EXPECT_EQ(call.owner, static_cast<void*>(owner_)) << "on behalf of the owner window";
+    EXPECT_EQ(call.operation, L"<none>") << "with the default operation";
+    EXPECT_EQ(call.file, (folder_ / L"VO2.exe").wstring()) << "the full path";
+    EXPECT_EQ(call.parameters, L"<none>");
+    EXPECT_EQ(call.directory, folder_.wstring() + L"\\") << "the program's folder";
+    EXPECT_EQ(call.show, SW_SHOWNORMAL);
+}
+
+TEST_F(ShellOwnerTest, WindowsProgramAndMissingFileNeverReachTheShell) {
+    ShellExecuteLauncher(owner_, recordingShell).open("VO2.exe", directory());  // none there
+    // A Windows program: the "PE" signature where e_lfanew points. It is started directly, and
+    // fails to start, being no whole program.
+    std::string windows = dosProgram();
+    windows[0x3C] = 64;
+    writeProgram(windows.substr(0, 64) + std::string("PE\0\0", 4));
+    ShellExecuteLauncher(owner_, recordingShell).open("VO2.exe", directory());
+    EXPECT_TRUE(shellCalls.empty());
+}
+
+}  // namespace
+}  // namespace ra3
