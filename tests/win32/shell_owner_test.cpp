@@ -42,8 +42,9 @@ class ShellOwnerTest : public ::testing::Test {
     void SetUp() override {
         shellCalls.clear();
         // A folder named with blanks, "%", ";" and Cyrillic letters, which reach the shell as
-        // they are.
-        folder_ = fs::temp_directory_path() / fs::path(L"ra3 x%TEMP%;y Календарь");
+        // they are; one for each test, which may run side by side.
+        folder_ = fs::temp_directory_path() /
+                  fs::path(L"ra3 x%TEMP%;y Календарь " + std::to_wstring(GetCurrentProcessId()));
         fs::create_directories(folder_);
         // A message-only window: the tests run without a display.
         owner_ = CreateWindowExW(0, L"STATIC", L"RA3 - owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
