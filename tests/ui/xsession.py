@@ -37,12 +37,13 @@ def require(*tools):
             sys.exit(f"{tool} is missing: run scripts/setup-debian")
 
 
-def start_xvfb(size):
-    """An X server with one screen of `size` ("800x600") and its display (":5"). The server
-    picks a free display number itself, so tests running side by side never meet."""
+def start_xvfb(size, *options):
+    """An X server with one screen of `size` ("800x600") and its display (":5"), started with
+    any further `options`. The server picks a free display number itself, so tests running
+    side by side never meet."""
     read, write = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp", *options],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
     os.close(write)
     with os.fdopen(read) as number:

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "ui/Design.h"
@@ -24,15 +25,15 @@
 namespace ra3 {
 namespace {
 
-bool xServerAnswers() {
+// A connection to the X server of DISPLAY while it answers, or none. An X server resets when
+// its last client leaves, and refuses connections while it does: the connection is held until
+// the toolkit has its own.
+std::shared_ptr<void> answeringXServer() {
 #ifdef RA3_HAVE_XCB
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-#else
-    return false;
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) == 0) return connection;
 #endif
+    return {};
 }
 
 // Whether a painter honours a device pixel ratio below 1: a rectangle of 2 x 2 pixels at a
@@ -105,7 +106,7 @@ QFont designFont(const design::Font& font) {
     return face;
 }
 
-std::string preferredPlatform(std::span<char* const> arguments) {
+PlatformChoice preferredPlatform(std::span<char* const> arguments) {
     for (const char* argument : arguments) {
         if (argument && std::string_view(argument) == "-platform") return {};
     }
@@ -113,7 +114,9 @@ std::string preferredPlatform(std::span<char* const> arguments) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
         return {};
     }
-    return xServerAnswers() ? "xcb" : "wayland";
+    std::shared_ptr<void> xServer = answeringXServer();
+    if (!xServer) return {"wayland", {}};
+    return {"xcb", std::move(xServer)};
 }
 
 void raiseScaleFactorsBelowOne() {

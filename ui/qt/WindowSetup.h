@@ -3,6 +3,7 @@
 // What the application needs before its window is made: the platform, fonts and the icon.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -20,7 +21,14 @@ struct Font;
 // server and a Wayland compositor are offered and the X server answers, that is "xcb"; where
 // the X server does not answer, "wayland". A platform the user asked for, by QT_QPA_PLATFORM
 // or by -platform among `arguments`, is left alone.
-std::string preferredPlatform(std::span<char* const> arguments);
+struct PlatformChoice {
+    std::string platform;
+    // The connection that found the X server answering. Keep it until the application is
+    // made: were it the server's only client, closing it first would make the server reset
+    // just as Qt connects.
+    std::shared_ptr<void> xServer;
+};
+PlatformChoice preferredPlatform(std::span<char* const> arguments);
 
 // Raises the scale factors below 1 that the user asks Qt for (QT_SCALE_FACTOR, and each of
 // QT_SCREEN_SCALE_FACTORS) to 1, where Qt cannot paint below 1: then every widget is painted
