@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/Design.h"
 #include "ui/qt/QtText.h"
@@ -67,6 +70,29 @@ const QStringList kSansSerifFaces{"Liberation Sans", "Arimo",     "Nimbus Sans",
                                   "Nimbus Sans L",   "FreeSans",  "TeX Gyre Heros",
                                   "DejaVu Sans",     "Sans Serif"};
 
+// A font's size in pixels at 96 dpi, which keeps the design's proportions under any scaling.
+int pixelSize(const design::Font& font) {
+    return static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+}
+
+// The design's faces, which no free desktop has.
+bool isWindowsFace(std::string_view family) {
+    return family == "MS Sans Serif" || family == "Arial";
+}
+
+// The installed face that stands in for the design's faces: the first of kSansSerifFaces that
+// the desktop has, else its own sans serif face. Resolved once: a font asked for by the
+// design's name would go through the list again for every size and weight.
+const QString& substituteFace() {
+    static const QString face = [] {
+        QFont candidates;
+        candidates.setFamilies(kSansSerifFaces);
+        candidates.setPixelSize(pixelSize(design::kDefaultFont));  // a size the window uses
+        return QFontInfo(candidates).family();
+    }();
+    return face;
+}
+
 constexpr design::Label namedLabel(std::string_view name) {
     for (const design::Label& label : design::kNamedLabels) {
         if (label.name == name) return label;
@@ -89,21 +115,38 @@ bool sameFont(const design::Font& a, const design::Font& b) {
     return a.family == b.family && a.points == b.points && a.bold == b.bold;
 }
 
-}  // namespace
+// Whether a caption drawn from the top of its label lies inside it: as wide as the label at
+// most, and with its lowest ink, a baseline's height from the top, above the lower edge.
+bool fits(const QFont& face, std::string_view caption, const design::Twips& box) {
+    const QFontMetrics metrics(face);
+    const QString text = qText(caption);
+    return metrics.horizontalAdvance(text) <= design::pixels(box.width) &&
+           metrics.ascent() + metrics.tightBoundingRect(text).bottom() < design::pixels(box.height);
+}
 
-QFont designFont(const design::Font& font) {
-    QFont face(qText(font.family));
-    face.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+QFont makeDesignFont(const design::Font& font) {
+    QFont face(isWindowsFace(font.family) ? substituteFace() : qText(font.family));
+    face.setPixelSize(pixelSize(font));
     face.setBold(font.bold);
     for (const WidestCaption& caption : kWidestCaptions) {
         if (!sameFont(caption.label.font, font)) continue;
-        const int room = design::pixels(caption.label.box.width);
-        while (face.pixelSize() > 1 &&
-               QFontMetrics(face).horizontalAdvance(qText(caption.text)) > room) {
+        while (face.pixelSize() > 1 && !fits(face, caption.text, caption.label.box)) {
             face.setPixelSize(face.pixelSize() - 1);
         }
     }
     return face;
+}
+
+}  // namespace
+
+QFont designFont(const design::Font& font) {
+    // Each of the design's few fonts is made once and shared by every widget that shows it;
+    // kept to the end of the process, past the application's font cache.
+    static auto& made = *new std::vector<std::pair<design::Font, QFont>>;
+    for (const auto& [designed, face] : made) {
+        if (sameFont(designed, font)) return face;
+    }
+    return made.emplace_back(font, makeDesignFont(font)).second;
 }
 
 PlatformChoice preferredPlatform(std::span<char* const> arguments) {
@@ -129,10 +172,6 @@ void raiseScaleFactorsBelowOne() {
 }
 
 void prepareApplication(QApplication& app) {
-    // Liberation Sans and its kin have Arial's metrics; they are also the closest sans serif
-    // faces to the bitmap face "MS Sans Serif" among the free fonts.
-    QFont::insertSubstitutions("MS Sans Serif", kSansSerifFaces);
-    QFont::insertSubstitutions("Arial", kSansSerifFaces);
     // The menus and the boxes speak in the window's own default font, whatever the desktop's
     // theme gives them.
     const QFont windowFont = designFont(design::kDefaultFont);

@@ -36,14 +36,14 @@ PlatformChoice preferredPlatform(std::span<char* const> arguments);
 // labels. Call before the application is made; it changes the calendar's own environment.
 void raiseScaleFactorsBelowOne();
 
-// Maps the design's faces to the nearest installed ones, gives the menus and the boxes the
-// window's own default font, and sets the window icon.
+// Gives the menus and the boxes the window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);
 
-// A font of the design on this desktop: its face or the nearest installed one, at its size in
-// pixels at 96 dpi, which keeps the design's proportions under any scaling. Where the face is
-// wider than Arial, the size is made smaller until the widest captions in that font fit their
-// labels.
+// A font of the design on this desktop: its face or the nearest installed one (the same for
+// all of the design's faces, found once), at its size in pixels at 96 dpi, which keeps the
+// design's proportions under any scaling. Where the face is wider or taller than Arial, the
+// size is made smaller until the widest captions in that font fit their labels, across and
+// from top to baseline. Call once the application is made.
 QFont designFont(const design::Font& font);
 
 }  // namespace ra3
