@@ -7,8 +7,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <cmath>
 #include <memory>
@@ -111,6 +113,30 @@ constexpr WidestCaption kWidestCaptions[] = {
     {design::label2(Form1::kGridTitle), " SETTEMBRE 8888"},
 };
 
+// The window's icon: the one picture, handed out as it is and scaled only where a size is
+// asked for that it does not have. Qt's own icons keep every picture they hand out in the
+// pixmap cache, whose clean-up then wakes the idle calendar half a minute after its start.
+class PictureIcon final : public QIconEngine {
+  public:
+    explicit PictureIcon(QPixmap picture) : picture_(std::move(picture)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, picture_);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (size == picture_.size()) return picture_;
+        return picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture_.size()}; }
+    QIconEngine* clone() const override { return new PictureIcon(picture_); }
+
+  private:
+    QPixmap picture_;
+};
+
 bool sameFont(const design::Font& a, const design::Font& b) {
     return a.family == b.family && a.points == b.points && a.bold == b.bold;
 }
@@ -181,7 +207,8 @@ void prepareApplication(QApplication& app) {
     }
     QApplication::setApplicationName("ra3");
     QApplication::setDesktopFileName(settings::kAppId);
-    app.setWindowIcon(QIcon(":/ra3/ra3.png"));
+    // Read as an image: a picture loaded by its file name is kept in the pixmap cache too.
+    app.setWindowIcon(QIcon(new PictureIcon(QPixmap::fromImage(QImage(":/ra3/ra3.png")))));
 }
 
 }  // namespace ra3
