@@ -117,7 +117,10 @@ def notice_of_the_clock():
         return
     with xsession.Xvfb("1280x1024") as xvfb:
         # Eight thousand years on: past 31 December 9999.
-        env = xvfb.env(LD_PRELOAD=FAKETIME, FAKETIME="+8000y")
+        # A sanitizer build wants its runtime first among the libraries; the clock's comes first.
+        sanitizer = os.environ.get("ASAN_OPTIONS", "")
+        env = xvfb.env(LD_PRELOAD=FAKETIME, FAKETIME="+8000y",
+                       ASAN_OPTIONS=(sanitizer + ":" if sanitizer else "") + "verify_asan_link_order=0")
         program = xsession.start(BINARY, env)
         try:
             window = xsession.wait_for_window(program, env)
