@@ -76,13 +76,10 @@ void Form1::CalcoloGiornoDellaSettimana_() {
         return;  // totaleGiorni keeps the weekday of the last accepted date
     }
 
-    // The number of the date in the count from 1 January of year 1. The closed form classifies
-    // no earlier year, so annoEsaminato, giorniAnno and correzione still describe the chosen
-    // year as seen from the chosen month and day.
-    totaleGiorni = calendar::daysInYearsBefore(anno) + calendar::daysBeforeMonth(numeroMese) +
-                   giorno;  // [1, 3652071]
-    if (giorniAnno == calendar::kLeapYearDays && numeroMese > calendar::kLeapMonth) ++totaleGiorni;
-    totaleGiorni = (totaleGiorni + correzione) % 7;  // dividend in [6, 3652066]: never negative
+    // The closed form of the count classifies no earlier year, so annoEsaminato, giorniAnno
+    // and correzione still describe the chosen year as seen from the chosen month and day.
+    totaleGiorni =
+        calendar::weekday(calendar::dayNumber(anno, numeroMese, giorno, giorniAnno), correzione);
 
     risultato.caption = kWeekdayNames[static_cast<std::size_t>(totaleGiorni)];
     Label1.caption = notaCalendario + notaBisestile;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The facts of the calendar, each written once: the range of years, the month lengths, the
 // reform of 1582 and the corrections that turn the count of days into a weekday; the closed
-// form of that count, and the verdict on a date.
+// form of that count, a day's number and weekday, and the verdict on a date.
 //
 // The calendar is Julian up to 4 October 1582, reckoned back to 1 January of year 1 (a
 // Saturday), and Gregorian from 15 October 1582. Days are numbered from 1 January of year 1,
@@ -95,6 +95,19 @@ constexpr int daysInYearsBefore(int year) {
     return days;  // [0, 3652071]
 }
 
+// The number of `day` `month` `year` in the count from 1 January of year 1, its day 1, in a
+// year of `daysInYear` days: the days of the earlier years and months, the day itself, and the
+// leap day once February is past.
+constexpr int dayNumber(int year, int month, int day, int daysInYear) {
+    const bool pastLeapDay = daysInYear == kLeapYearDays && month > kLeapMonth;
+    return daysInYearsBefore(year) + daysBeforeMonth(month) + day +
+           (pastLeapDay ? 1 : 0);  // [1, 3652071] for an accepted date
+}
+
+// The weekday of a day's number, 0 Sunday to 6 Saturday; `correction` is that of the calendar
+// in force on the day. The dividend is never negative for an accepted date: [6, 3652066].
+constexpr int weekday(int number, int correction) { return (number + correction) % 7; }
+
 // What the window says of a date, in the order the checks are made: the first that holds
 // decides.
 enum class Verdict : std::uint8_t {
@@ -126,7 +139,7 @@ static_assert(kDaysBeforeMonth == std::array<int, kMonths + 1>{0, 0, 31, 59, 90,
                                                                243, 273, 304, 334});
 static_assert(kDaysBeforeMonth[kMonths] + kMonthLength[kMonths] == kCommonYearDays);
 
-// The days of the earlier years at the dates the worked examples count.
+// The days of the earlier years at known dates.
 static_assert(daysInYearsBefore(0) == 0 && daysInYearsBefore(1) == 0);
 static_assert(daysInYearsBefore(2) == 365 && daysInYearsBefore(5) == 1461);
 static_assert(daysInYearsBefore(1500) == 547509);
@@ -134,20 +147,24 @@ static_assert(daysInYearsBefore(1582) == 577460 && daysInYearsBefore(1583) == 57
 static_assert(daysInYearsBefore(2008) == 733053 && daysInYearsBefore(9999) == 3651706);
 
 // The number of 31 December 9999, the largest the count reaches, fits the 32 bits of an int.
+static_assert(dayNumber(kLastYear, 12, 31, kCommonYearDays) == 3652071);
 static_assert(daysInYearsBefore(kLastYear + 1) == 3652071);
 static_assert(std::numeric_limits<int>::digits >= 31);
 static_assert(daysInYearsBefore(kLastYear + 1) <= std::numeric_limits<std::int32_t>::max());
 
 // 1 January of year 1 is a Saturday; Thursday 4 October 1582 is followed by Friday the 15th.
-static_assert((1 + kJulianCorrection) % 7 == 6);
-static_assert((daysInYearsBefore(kReformYear) + daysBeforeMonth(kReformMonth) + kLastJulianDay +
-               kJulianCorrection) %
-                  7 ==
-              4);
-static_assert((daysInYearsBefore(kReformYear) + daysBeforeMonth(kReformMonth) + kFirstGregorianDay +
-               kGregorianCorrection) %
-                  7 ==
-              5);
+static_assert(dayNumber(1, 1, 1, kCommonYearDays) == 1);
+static_assert(weekday(dayNumber(1, 1, 1, kCommonYearDays), kJulianCorrection) == 6);
+static_assert(weekday(dayNumber(kReformYear, kReformMonth, kLastJulianDay, kCommonYearDays),
+                      kJulianCorrection) == 4);
+static_assert(weekday(dayNumber(kReformYear, kReformMonth, kFirstGregorianDay, kCommonYearDays),
+                      kGregorianCorrection) == 5);
+// The leap day: Friday 29 February 2008 is followed by Saturday 1 March, the leap year by
+// Thursday 1 January 2009.
+static_assert(weekday(dayNumber(2008, 2, 29, kLeapYearDays), kGregorianCorrection) == 5);
+static_assert(weekday(dayNumber(2008, 3, 1, kLeapYearDays), kGregorianCorrection) == 6);
+static_assert(dayNumber(2009, 1, 1, kCommonYearDays) - dayNumber(2008, 12, 31, kLeapYearDays) == 1);
+static_assert(weekday(dayNumber(2009, 1, 1, kCommonYearDays), kGregorianCorrection) == 4);
 
 // The order of the checks: year 0 before everything, the month's length before the reform.
 static_assert(judge(0, 2, 0, kLeapYearDays) == Verdict::yearZero);

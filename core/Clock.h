@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// Where today's date comes from: the system clock in the program, a fixed day in tests.
+// Where today's date comes from: the system clock in the program (ui/SystemClock.h), a fixed
+// day in tests.
 #pragma once
 
 namespace ra3 {
@@ -19,12 +20,6 @@ class Clock {
     virtual ~Clock() = default;
     // Today's local calendar date.
     virtual CalendarDate today() const = 0;
-};
-
-// Today's date in the local time zone.
-class SystemClock final : public Clock {
-  public:
-    CalendarDate today() const override;
 };
 
 }  // namespace ra3

@@ -15,8 +15,8 @@ class Desktop {
     // A modal box with a title, lines separated by line feeds, one OK button and no icon.
     // Returns when the user has closed it.
     virtual void showInfoBox(std::string_view title, std::string_view text) = 0;
-    // The folder that holds the running executable, without a trailing separator; nothing
-    // when the platform cannot say which folder that is.
+    // The folder that holds the running executable, ending with the platform's separator;
+    // nothing when the platform cannot say which folder that is.
     virtual std::optional<std::string> programFolder() const = 0;
     // Opens `file`, a bare name looked up in `directory`, in a normal window, as the desktop
     // shell does; does not wait for it and reports nothing, whether it started or not.

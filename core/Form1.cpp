@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Form1.h"
 
-#include <charconv>
 #include <string>
-#include <utility>
 
 #include "core/Conversions.h"
 
@@ -40,27 +38,6 @@ void Form1::writeYear(int year) {
         (this->*digit).caption = numberToText(year / place % 10);
         place /= 10;
     }
-}
-
-const DisplayElement* Form1::element(std::string_view name) const {
-    for (const NamedElement& named : kNamedElements) {
-        if (named.name == name) return &(this->*named.member);
-    }
-    constexpr std::string_view kArray = "Label2_";
-    if (!name.starts_with(kArray)) return nullptr;
-    const std::string_view digits = name.substr(kArray.size());
-    int index = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    const bool canonical = digits.size() == 1 || digits.front() != '0';
-    if (error != std::errc{} || end != digits.data() + digits.size() || !canonical || index < 0 ||
-        index >= kLabel2Count) {
-        return nullptr;
-    }
-    return &Label2[static_cast<std::size_t>(index)];
-}
-
-DisplayElement* Form1::element(std::string_view name) {
-    return const_cast<DisplayElement*>(std::as_const(*this).element(name));
 }
 
 }  // namespace ra3

@@ -52,38 +52,19 @@ class Form1 {
     // --- The sets of elements, each named once. ---
     static constexpr std::array<DisplayElement Form1::*, 4> kYearDigits{&Form1::a1, &Form1::a2,
                                                                         &Form1::a3, &Form1::a4};
-    struct NamedElement {
-        std::string_view name;  // the name the window gives its widget
-        DisplayElement Form1::*member;
-    };
-    // Every element with a name of its own; those of Label2 are "Label2_0" to "Label2_44".
-    static constexpr std::array<NamedElement, 11> kNamedElements{{
-        {"a1", &Form1::a1},
-        {"a2", &Form1::a2},
-        {"a3", &Form1::a3},
-        {"a4", &Form1::a4},
-        {"g1", &Form1::g1},
-        {"g2", &Form1::g2},
-        {"NMese", &Form1::NMese},
-        {"meseparola", &Form1::meseparola},
-        {"risultato", &Form1::risultato},
-        {"Label1", &Form1::Label1},
-        {"Picture5", &Form1::Picture5},
-    }};
-
     // The captions of the year digits joined, thousands first ("0005").
     std::string joinedYearDigits() const;
     // Writes `year`, 0 to 9999, into the year digits with leading zeros: 5 gives 0, 0, 0, 5.
     void writeYear(int year);
 
-    // --- Date state. An empty value of the original counts as 0 or "", as these start. ---
+    // --- Date state. Each starts empty: 0 or "". ---
     int anno = 0;           // chosen year, 0 to 9999
     int numeroMese = 0;     // chosen month, 1 to 12
-    int giorno = 0;         // chosen day 0 to 39; the day being laid out while the grid fills
+    int giorno = 0;         // chosen day 0 to 39; the 1st while the grid finds its first cell
     int annoEsaminato = 0;  // the year TipoAnno_ classifies
     int giorniAnno = 0;     // 365 or 366
     int correzione = 0;     // 5 for a Julian date, -5 for a Gregorian one
-    int totaleGiorni = 0;   // running day count, at the end the weekday (0 Sunday to 6)
+    int totaleGiorni = 0;   // weekday of the last accepted date, 0 Sunday to 6 Saturday
     std::string notaBisestile;
     std::string notaCalendario;
 
@@ -93,7 +74,7 @@ class Form1 {
 
     // --- Month view. ---
     void MeseAParola_();
-    void refreshGridTitle();  // the grid-title refresh
+    void refreshGridTitle();
     void CalendarioMese_();
 
     // --- Date entry and navigation. ---
@@ -126,11 +107,6 @@ class Form1 {
     void versione_Click();
     void autore_Click();
     void aiuto_Click();
-
-    // An element by the name the window gives its widget: "a1", "NMese", "Label2_17", ...
-    // nullptr for a name that is not one of the elements above.
-    DisplayElement* element(std::string_view name);
-    const DisplayElement* element(std::string_view name) const;
 
     // A procedure or event handler: no arguments, no result.
     using Handler = void (Form1::*)();

@@ -6,7 +6,8 @@
 # window appears, and removes the package again. Needs root (or sudo) and the packages of
 # scripts/setup-debian plus dpkg-dev, desktop-file-utils, appstream, lintian and man-db.
 # Usage: packaging/check-deb.sh [build dir]
-# (default build/package: built without the tests, with the flags of dpkg-buildflags).
+# (default build/package: the Release build of the README, without the tests; its hardening is
+# the build's own, cmake/Hardening.cmake).
 # The screenshot that the metainfo names is left in the build dir, under screenshots/.
 set -euo pipefail
 
@@ -63,12 +64,8 @@ if installed; then
 fi
 
 echo "-- building the package in $build"
-# Built like Debian's own packages: its optimisation, hardening and linker flags, with every
-# hardening feature (immediate binding too).
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+# The Release build that the README gives, with nothing added: the hardening is the build's.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build"
 cache_value() { cmake -L -N "$build" | sed -n "s/^$1:[A-Z]*=//p"; }
 app_id=$(cache_value RA3_APP_ID)
@@ -101,6 +98,7 @@ expected_files="./usr/bin/ra3
 ./usr/share/icons/hicolor/256x256/apps/$app_id.png
 ./usr/share/icons/hicolor/32x32/apps/$app_id.png
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+./usr/share/lintian/overrides/ra3
 ./usr/share/man/it/man1/ra3.1.gz
 ./usr/share/man/man1/ra3.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml"
@@ -114,6 +112,14 @@ dpkg-deb -x "$deb" "$unpacked"
 if readelf -d "$unpacked/usr/bin/ra3" | grep -Eq 'RPATH|RUNPATH'; then
   fail "the packaged ra3 carries a library search path"
 fi
+# The hardening, read from the binary itself: position independent, full RELRO (the relocation
+# tables read-only and every symbol bound at start), and the stack protector in use.
+dynamic=$(readelf -dW "$unpacked/usr/bin/ra3")
+grep -Eq 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the packaged ra3 is not position independent"
+grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the packaged ra3 is not bound at start"
+grep -q GNU_RELRO <<<"$(readelf -lW "$unpacked/usr/bin/ra3")" || fail "the packaged ra3 has no RELRO"
+grep -q __stack_chk_fail <<<"$(nm -D --undefined-only "$unpacked/usr/bin/ra3")" ||
+  fail "the packaged ra3 has no stack protector"
 # desktop-file-validate passes warnings and hints with status 0: any output fails.
 report=$(desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop" 2>&1) &&
   [ -z "$report" ] || fail "desktop-file-validate: $report"
@@ -122,6 +128,10 @@ metainfo=$unpacked/usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
 grep -qx "Icon=$app_id" "$unpacked/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry's icon is not $app_id"
+# The program's one name, in the menu and in software centres.
+grep -qx "Name=RA3" "$unpacked/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry is not named RA3"
+grep -qx "  <name>RA3</name>" "$metainfo" || fail "the metainfo's name is not RA3"
 zgrep -q "^\.TH RA3 1 \"[^\"]*\" \"ra3 $version\"" "$unpacked/usr/share/man/man1/ra3.1.gz" ||
   fail "the manual page is not the one of ra3 $version"
 shot_url=$(sed -n 's|^ *<image type="source">\(.*\)</image>$|\1|p' "$metainfo")
@@ -133,8 +143,9 @@ lintian_options=(--pedantic --display-info --display-experimental --fail-on none
 [ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
 lintian_report=$(lintian "${lintian_options[@]}" "$deb") || fail "lintian did not run"
 echo "${lintian_report:-(no tags)}"
-if grep -E '^[EW]: ' <<<"$lintian_report" | grep -vE "^W: ra3: ($lintian_allowed)( |\$)"; then
-  fail "lintian reports the errors or warnings above"
+# Any tag but the allowed warning fails, informational and pedantic ones (hardening-*) too.
+if grep -E '^[EWIPX]: ' <<<"$lintian_report" | grep -vE "^W: ra3: ($lintian_allowed)( |\$)"; then
+  fail "lintian reports the tags above"
 fi
 
 echo "-- installing it with apt-get"
@@ -166,7 +177,7 @@ for language in en it; do
   head -n 5 <<<"$page"
   case $language in
     en) name_line='ra3 - Julian and Gregorian calendar from year 1 to 9999' ;;
-    it) name_line="ra3 - calendario giuliano e gregoriano dall'anno 1 al 9999" ;;
+    it) name_line="ra3 - Calendario giuliano e gregoriano dall'anno 1 al 9999" ;;
   esac
   grep -qxF "       $name_line" <<<"$page" || fail "man -L $language ra3 shows no name line"
 done
@@ -175,8 +186,11 @@ echo "-- starting /usr/bin/ra3 under Xvfb"
 title_pattern="^RA3 - .* - V ${version//./\\.}\$"
 mkdir -p "$build/screenshots"
 shot=$build/screenshots/$(basename "$shot_url")
-xvfb-run -a -s "-screen 0 640x800x24" bash "$PWD/packaging/check-deb.sh" --window-check \
-  "$title_pattern" "$shot"
+# A runtime folder of the run's own, as a session has (Qt asks for one).
+runtime=$(mktemp -d)  # mode 0700, as the folder must be
+XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 640x800x24" bash "$PWD/packaging/check-deb.sh" \
+  --window-check "$title_pattern" "$shot"
+rm -rf "$runtime"
 echo "screenshot: $shot, to be published as $shot_url"
 
 remove_package

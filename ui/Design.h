@@ -35,6 +35,8 @@ struct Font {
     std::string_view family;
     int points = 8;
     bool bold = false;
+
+    friend constexpr bool operator==(const Font&, const Font&) = default;
 };
 
 inline constexpr Font kDefaultFont{"MS Sans Serif", 8, false};
@@ -45,20 +47,45 @@ inline constexpr Font kArial24{"Arial", 24, false};
 
 inline constexpr std::string_view kWindow = "";  // parent name of elements placed in the window
 
-// Texts joined at compile time, with one terminating NUL.
-template <std::size_t... Sizes>
-constexpr auto joinTexts(const char (&... parts)[Sizes]) {
-    std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> joined{};
-    std::size_t n = 0;
-    for (std::string_view part : {std::string_view(parts, Sizes - 1)...}) {
-        for (char c : part) joined[n++] = c;
+// Where an element lies: the tables name its parent, and the design, when it is built, turns
+// the name into the index of that container in kContainers (of that menu in kMenuItems). The
+// name "" stands for the window itself (for the menu bar).
+struct Parent {
+    static constexpr int kTop = -1;         // the window, or the menu bar
+    static constexpr int kUnresolved = -2;  // no container (menu) of that name placed before
+
+    // The tables give the name alone.
+    constexpr Parent() = default;
+    constexpr Parent(std::string_view designed) : name(designed) {}
+    constexpr Parent(const char* designed) : name(designed) {}
+
+    constexpr bool isTop() const { return index == kTop; }
+    constexpr std::size_t at() const { return static_cast<std::size_t>(index); }
+
+    std::string_view name;
+    int index = kUnresolved;
+};
+
+// The index of the entry named `name` among the first `before` of `table`, for a parent.
+template <class Table>
+constexpr int parentIndex(const Table& table, std::string_view name, std::size_t before) {
+    if (name == kWindow) return Parent::kTop;
+    for (std::size_t i = 0; i < before && i < table.size(); ++i) {
+        if (table[i].name == name) return static_cast<int>(i);
     }
-    return joined;
+    return Parent::kUnresolved;
+}
+
+template <class Table>
+constexpr bool everyParentResolved(const Table& table) {
+    for (const auto& entry : table) {
+        if (entry.parent.index == Parent::kUnresolved) return false;
+    }
+    return true;
 }
 
 // The window's caption, with the version of the build.
-inline constexpr auto kTitleText = joinTexts("RA3 - Rovudedoze rivaruze - V ", settings::kVersion);
-inline constexpr std::string_view kTitle{kTitleText.data(), kTitleText.size() - 1};
+inline constexpr std::string_view kTitle = settings::kTitle;
 inline constexpr int kClientWidth = 4695;         // 313 pixels
 inline constexpr int kClientHeight = 8175;        // 545 pixels, below the menu bar
 inline constexpr int kClientLeftOnScreen = 2475;  // 165 pixels
@@ -81,33 +108,43 @@ enum class Border { sunken3D, flat, frame };
 
 struct Container {
     std::string_view name;
-    std::string_view parent;
+    Parent parent;
     Twips box;
     Colour back;
     Border border;
-    std::string_view caption;         // frames only
-    std::string_view accessibleName;  // what a screen reader calls the group
+    std::string_view caption;                    // frames only
+    std::string_view accessibleName;             // what a screen reader calls the group
+    DisplayElement Form1::*visibleAs = nullptr;  // shown while this element is visible
+    bool drawsDecoration = false;                // the outlines of year 0, beneath its children
 };
 
 // Parents come before their children.
 // clang-format off
-inline constexpr std::array kContainers{
-    Container{"Picture4", kWindow, {120, 0, 4455, 615}, SystemColour::buttonFace, Border::sunken3D, "", "Risultato"},
-    Container{"Picture2", kWindow, {120, 1320, 735, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Giorno"},
-    Container{"Picture3", kWindow, {1080, 1320, 1815, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Mese"},
-    Container{"Picture1", kWindow, {3120, 1320, 1455, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Anno"},
-    Container{"Picture8", kWindow, {0, 2400, 4695, 4455}, kWhite, Border::sunken3D, "", "Calendario del mese"},
-    Container{"Picture5", "Picture8", {100, 120, 4455, 4095}, kWhite, Border::flat, "", "Mese in griglia"},
-    Container{"Frame1", kWindow, {120, 6960, 4455, 1095}, SystemColour::buttonFace, Border::frame, "Note:", "Note"},
-};
+inline constexpr auto kContainers = [] {
+    std::array containers{
+        Container{"Picture4", kWindow, {120, 0, 4455, 615}, SystemColour::buttonFace, Border::sunken3D, "", "Risultato"},
+        Container{"Picture2", kWindow, {120, 1320, 735, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Giorno"},
+        Container{"Picture3", kWindow, {1080, 1320, 1815, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Mese"},
+        Container{"Picture1", kWindow, {3120, 1320, 1455, 495}, SystemColour::buttonFace, Border::sunken3D, "", "Anno"},
+        Container{"Picture8", kWindow, {0, 2400, 4695, 4455}, kWhite, Border::sunken3D, "", "Calendario del mese", nullptr, true},
+        Container{"Picture5", "Picture8", {100, 120, 4455, 4095}, kWhite, Border::flat, "", "Mese in griglia", &Form1::Picture5},
+        Container{"Frame1", kWindow, {120, 6960, 4455, 1095}, SystemColour::buttonFace, Border::frame, "Note:", "Note"},
+    };
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        containers[i].parent.index = parentIndex(containers, containers[i].parent.name, i);
+    }
+    return containers;
+}();
 // clang-format on
+static_assert(everyParentResolved(kContainers),
+              "the parent of a container must be the window or a container placed before it");
 
 enum class Alignment { left, centred };
 
 struct Label {
     std::string_view name;  // the widget's name: the element's own, or "Label2_17"
     ElementRef element;
-    std::string_view parent;
+    Parent parent;
     Twips box;
     Font font;
     Alignment alignment;
@@ -208,12 +245,17 @@ inline constexpr auto kLabels = [] {
     std::size_t n = 0;
     for (const Label& label : kNamedLabels) labels[n++] = label;
     for (int i = 0; i < Form1::kLabel2Count; ++i) labels[n++] = label2(i);
+    for (Label& label : labels) {
+        label.parent.index = parentIndex(kContainers, label.parent.name, kContainers.size());
+    }
     return labels;
 }();
+static_assert(everyParentResolved(kLabels),
+              "the parent of a label must be the window or a container of kContainers");
 
 struct Button {
     std::string_view name;
-    std::string_view parent;
+    Parent parent;
     Twips box;
     std::string_view caption;
     Font font;
@@ -223,26 +265,34 @@ struct Button {
 
 // In reading order, top to bottom and left to right: the order of the keyboard focus.
 // clang-format off
-inline constexpr std::array kButtons{
-    Button{"Command7", kWindow, {120, 840, 375, 375}, "+", kSansSerif18, "Aumenta le decine del giorno", &Form1::Command7_Click},
-    Button{"Command6", kWindow, {480, 840, 375, 375}, "+", kSansSerif18, "Aumenta le unità del giorno", &Form1::Command6_Click},
-    Button{"Command2", kWindow, {1080, 840, 1815, 375}, "+", kSansSerif18, "Aumenta il mese", &Form1::Command2_Click},
-    Button{"a1sopra", kWindow, {3120, 840, 375, 375}, "+", kSansSerif18, "Aumenta le migliaia dell'anno", &Form1::a1sopra_Click},
-    Button{"a2sopra", kWindow, {3480, 840, 375, 375}, "+", kSansSerif18, "Aumenta le centinaia dell'anno", &Form1::a2sopra_Click},
-    Button{"a3sopra", kWindow, {3840, 840, 375, 375}, "+", kSansSerif18, "Aumenta le decine dell'anno", &Form1::a3sopra_Click},
-    Button{"a4sopra", kWindow, {4200, 840, 375, 375}, "+", kSansSerif18, "Aumenta le unità dell'anno", &Form1::a4sopra_Click},
-    Button{"Command5", kWindow, {120, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le decine del giorno", &Form1::Command5_Click},
-    Button{"Command4", kWindow, {480, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le unità del giorno", &Form1::Command4_Click},
-    Button{"Command3", kWindow, {1080, 1920, 1815, 375}, "-", kSansSerif18, "Diminuisci il mese", &Form1::Command3_Click},
-    Button{"a1sotto", kWindow, {3120, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le migliaia dell'anno", &Form1::a1sotto_Click},
-    Button{"a2sotto", kWindow, {3480, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le centinaia dell'anno", &Form1::a2sotto_Click},
-    Button{"a3sotto", kWindow, {3840, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le decine dell'anno", &Form1::a3sotto_Click},
-    Button{"a4sotto", kWindow, {4200, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le unità dell'anno", &Form1::a4sotto_Click},
-    Button{"Command9", "Picture5", {3480, 120, 375, 375}, "<", kSansSerif18Bold, "Mese precedente", &Form1::Command9_Click},
-    Button{"Command8", "Picture5", {3840, 120, 375, 375}, ">", kSansSerif18Bold, "Mese successivo", &Form1::Command8_Click},
-    Button{"Command1", "Frame1", {2760, 240, 1575, 735}, "Ritorna al giorno corrente", kDefaultFont, "Ritorna al giorno corrente", &Form1::Command1_Click},
-};
+inline constexpr auto kButtons = [] {
+    std::array buttons{
+        Button{"Command7", kWindow, {120, 840, 375, 375}, "+", kSansSerif18, "Aumenta le decine del giorno", &Form1::Command7_Click},
+        Button{"Command6", kWindow, {480, 840, 375, 375}, "+", kSansSerif18, "Aumenta le unità del giorno", &Form1::Command6_Click},
+        Button{"Command2", kWindow, {1080, 840, 1815, 375}, "+", kSansSerif18, "Aumenta il mese", &Form1::Command2_Click},
+        Button{"a1sopra", kWindow, {3120, 840, 375, 375}, "+", kSansSerif18, "Aumenta le migliaia dell'anno", &Form1::a1sopra_Click},
+        Button{"a2sopra", kWindow, {3480, 840, 375, 375}, "+", kSansSerif18, "Aumenta le centinaia dell'anno", &Form1::a2sopra_Click},
+        Button{"a3sopra", kWindow, {3840, 840, 375, 375}, "+", kSansSerif18, "Aumenta le decine dell'anno", &Form1::a3sopra_Click},
+        Button{"a4sopra", kWindow, {4200, 840, 375, 375}, "+", kSansSerif18, "Aumenta le unità dell'anno", &Form1::a4sopra_Click},
+        Button{"Command5", kWindow, {120, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le decine del giorno", &Form1::Command5_Click},
+        Button{"Command4", kWindow, {480, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le unità del giorno", &Form1::Command4_Click},
+        Button{"Command3", kWindow, {1080, 1920, 1815, 375}, "-", kSansSerif18, "Diminuisci il mese", &Form1::Command3_Click},
+        Button{"a1sotto", kWindow, {3120, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le migliaia dell'anno", &Form1::a1sotto_Click},
+        Button{"a2sotto", kWindow, {3480, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le centinaia dell'anno", &Form1::a2sotto_Click},
+        Button{"a3sotto", kWindow, {3840, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le decine dell'anno", &Form1::a3sotto_Click},
+        Button{"a4sotto", kWindow, {4200, 1920, 375, 375}, "-", kSansSerif18, "Diminuisci le unità dell'anno", &Form1::a4sotto_Click},
+        Button{"Command9", "Picture5", {3480, 120, 375, 375}, "<", kSansSerif18Bold, "Mese precedente", &Form1::Command9_Click},
+        Button{"Command8", "Picture5", {3840, 120, 375, 375}, ">", kSansSerif18Bold, "Mese successivo", &Form1::Command8_Click},
+        Button{"Command1", "Frame1", {2760, 240, 1575, 735}, "Ritorna al giorno corrente", kDefaultFont, "Ritorna al giorno corrente", &Form1::Command1_Click},
+    };
+    for (Button& button : buttons) {
+        button.parent.index = parentIndex(kContainers, button.parent.name, kContainers.size());
+    }
+    return buttons;
+}();
 // clang-format on
+static_assert(everyParentResolved(kButtons),
+              "the parent of a button must be the window or a container of kContainers");
 
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {
@@ -256,29 +306,39 @@ inline constexpr std::array kTriangle{
 };
 // clang-format on
 inline constexpr Twips kEllipse{1440, 2040, 1575, 855};  // Shape1
-inline constexpr std::string_view kDecorationSurface = "Picture8";
 
 struct MenuItem {
     std::string_view name;
-    std::string_view parent;   // "" for a menu of the menu bar
+    Parent parent;             // "" for a menu of the menu bar
     std::string_view caption;  // "&" marks the access key
     Form1::Handler choose;     // null for a menu, which only opens its items
 };
 
 // In menu order; parents come before their items.
 // clang-format off
-inline constexpr std::array kMenuItems{
-    MenuItem{"file", "", "&File", nullptr},
-    MenuItem{"cale", "file", "&Calendari", nullptr},
-    MenuItem{"calgul", "cale", "Calendario g&iuliano", &Form1::calgul_Click},
-    MenuItem{"calgreg", "cale", "Calendario g&regoriano", &Form1::calgreg_Click},
-    MenuItem{"VO2", "file", "Programma Dos VO2", &Form1::VO2_Click},
-    MenuItem{"esci", "file", "&Esci", &Form1::esci_Click},
-    MenuItem{"puntoint", "", "&?", nullptr},
-    MenuItem{"versione", "puntoint", "&Versione", &Form1::versione_Click},
-    MenuItem{"autore", "puntoint", "&Autore", &Form1::autore_Click},
-    MenuItem{"aiuto", "puntoint", "A&iuto", &Form1::aiuto_Click},
-};
+inline constexpr auto kMenuItems = [] {
+    std::array items{
+        MenuItem{"file", "", "&File", nullptr},
+        MenuItem{"cale", "file", "&Calendari", nullptr},
+        MenuItem{"calgul", "cale", "Calendario g&iuliano", &Form1::calgul_Click},
+        MenuItem{"calgreg", "cale", "Calendario g&regoriano", &Form1::calgreg_Click},
+        MenuItem{"VO2", "file", "Programma Dos VO2", &Form1::VO2_Click},
+        MenuItem{"esci", "file", "&Esci", &Form1::esci_Click},
+        MenuItem{"puntoint", "", "&?", nullptr},
+        MenuItem{"versione", "puntoint", "&Versione", &Form1::versione_Click},
+        MenuItem{"autore", "puntoint", "&Autore", &Form1::autore_Click},
+        MenuItem{"aiuto", "puntoint", "A&iuto", &Form1::aiuto_Click},
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int parent = parentIndex(items, items[i].parent.name, i);
+        // Only a menu, which has no command of its own, holds items.
+        const bool menu = parent < 0 || items[static_cast<std::size_t>(parent)].choose == nullptr;
+        items[i].parent.index = menu ? parent : Parent::kUnresolved;
+    }
+    return items;
+}();
 // clang-format on
+static_assert(everyParentResolved(kMenuItems),
+              "the parent of a menu item must be the menu bar or a menu placed before it");
 
 }  // namespace ra3::design

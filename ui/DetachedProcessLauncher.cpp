@@ -7,6 +7,8 @@
 // of its own, with the null device as its standard streams and no other file of the
 // calendar's open.
 
+#include "ui/DetachedProcessLauncher.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,8 +22,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ui/DosLauncher.h"
 
 extern char** environ;
 

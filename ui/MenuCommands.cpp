@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::string_view kDosEdition = "VO2.exe";
 
-#ifdef _WIN32
-constexpr std::string_view kFolderSeparator = "\\";
-#else
-constexpr std::string_view kFolderSeparator = "/";
-#endif
-
 // The lines of a box joined by single line feeds, with none at the end.
 std::string joinLines(std::initializer_list<std::string_view> lines) {
     std::string text;
@@ -85,8 +79,7 @@ void Form1::VO2_Click() {
     const std::optional<std::string> folder = desktop_.programFolder();
     if (!folder) return;
     // The bare file name is looked up in the working directory: the program's own folder.
-    const std::string workingDirectory = *folder + std::string(kFolderSeparator);
-    desktop_.openProgram(kDosEdition, workingDirectory);
+    desktop_.openProgram(kDosEdition, *folder);
 }
 
 void Form1::esci_Click() { desktop_.endProgram(); }

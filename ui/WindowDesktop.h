@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// What the desktops of both windows share: the load event runs before the window is first
+// What the desktops of both windows share. The load event runs before the window is first
 // shown, so a box it asks for (the notice of a system date outside the calendar) waits until
-// the window is on the screen and then stands over it. Standard library only.
+// the window is on the screen and then stands over it. The program's folder is the system's
+// answer, and the DOS edition starts through the system's launcher. Standard library only.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "core/Desktop.h"
+#include "ui/DosLauncher.h"
+#include "ui/ProgramFolder.h"
 
 namespace ra3 {
 
@@ -31,6 +34,14 @@ class WindowDesktop : public Desktop {
         for (const auto& [title, text] : std::exchange(waitingBoxes_, {})) showBox(title, text);
     }
 
+    // The DOS edition starts through `launcher`; before one is set, nothing starts.
+    void setLauncher(DosLauncher* launcher) { launcher_ = launcher; }
+
+    std::optional<std::string> programFolder() const final { return executableFolder(); }
+    void openProgram(std::string_view file, std::string_view directory) final {
+        if (launcher_) launcher_->open(file, directory);
+    }
+
   protected:
     virtual bool ownerIsShown() const = 0;
     // The modal box itself, over the owner.
@@ -38,6 +49,7 @@ class WindowDesktop : public Desktop {
 
   private:
     std::vector<std::pair<std::string, std::string>> waitingBoxes_;  // title, text
+    DosLauncher* launcher_ = nullptr;
 };
 
 }  // namespace ra3

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
 # Desktop integration: the desktop entry and the AppStream metainfo, as the build configures
-# them, validate; the Windows shell launcher compiles and links with mingw-w64; and the
-# Debian package passes lintian, installs, shows its manual page, starts and is removed again.
+# them, validate; installed for one user, the entry names the program by its full path, and
+# the README's removal leaves nothing; and the Debian package passes lintian, installs, shows
+# its manual page, starts and is removed again.
 set -euo pipefail
-scripts/setup-debian desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 file lintian man-db
+scripts/setup-debian desktop-file-utils appstream dpkg-dev file lintian man-db
 
 echo "-- desktop entry and metainfo"
 build=build/ci
@@ -15,8 +16,22 @@ report=$(desktop-file-validate "$build/packaging/$app_id.desktop" 2>&1) && [ -z 
   { echo "$report"; exit 1; }
 appstreamcli validate --no-net --strict --pedantic "$build/packaging/$app_id.metainfo.xml"
 
-echo "-- Windows shell launcher"
-packaging/check-windows-launcher.sh
+echo "-- per-user installation: the desktop entry names the program, and it is removed again"
+cmake --build "$build" --target ra3 ra3_compressed_docs >/dev/null
+prefix=$(mktemp -d)/"home of a user"/.local
+cmake --install "$build" --prefix "$prefix" >/dev/null
+entry="$prefix/share/applications/$app_id.desktop"
+exec_line=$(grep '^Exec=' "$entry")
+# The desktop entry format's quoting: the path in double quotes, its backslashes doubled.
+[ "$exec_line" = "Exec=\"$prefix/bin/ra3\"" ] || { echo "FAIL: $entry has $exec_line"; exit 1; }
+report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || { echo "$report"; exit 1; }
+echo "$exec_line"
+# The README's removal: the files of the manifest, then the folders they leave empty.
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+xargs -d '\n' -n 1 dirname <"$build/install_manifest.txt" | sort -u |
+  xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
+[ ! -e "$prefix" ] || { echo "FAIL: left in $prefix: $(find "$prefix" | tr '\n' ' ')"; exit 1; }
+echo "removed: no file and no folder left of $prefix"
 
 echo "-- Debian package"
 packaging/check-deb.sh

@@ -1,10 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
-# The Windows installer and the portable ZIP: CPack makes both from the Windows build; the
-# installer installs silently under Wine, in a Wine prefix of its own, into Program Files
-# with a Start-menu entry; ra3.exe, started from that entry, opens its window under Xvfb and
-# ends with status 0 when closed; the uninstaller removes it silently, and nothing of it is
-# left: no program folder, no Start-menu entry, no uninstall key, no key of the vendor.
+# The Windows installer and the portable ZIP: CPack makes both from the Windows build; the ZIP
+# holds ra3.exe, LEGGIMI.txt and LICENSE.txt. Under Wine, in a Wine prefix of its own:
+# - the installer installs silently into Program Files\RA3 with the Start-menu entries "RA3"
+#   and "Uninstall RA3" and the uninstall entry "RA3"; ra3.exe, started from its entry, opens
+#   its window under Xvfb and ends with status 0 when closed; the uninstaller removes it
+#   silently, and nothing of it is left: no program folder, no Start-menu entry, no uninstall
+#   key, no key of the vendor;
+# - installed again in a folder with blanks and non-ASCII letters, while its ra3.exe runs a
+#   silent install and a silent uninstall both end with status 2 and change nothing; once it
+#   is closed, the uninstaller removes it.
+# The interactive pages are checked by packaging/windows/check-installer-pages.sh.
 set -euo pipefail
 scripts/setup-debian xvfb xauth xdotool imagemagick
 
@@ -19,12 +25,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 echo "-- $(basename "$installer"): $(stat -c %s "$installer") bytes; $(basename "$zip"): $(stat -c %s "$zip") bytes"
 listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-[ "$listing" = "$name/LICENSE.txt $name/ra3.exe " ] ||
+[ "$listing" = "$name/LEGGIMI.txt $name/LICENSE.txt $name/ra3.exe " ] ||
   fail "the ZIP holds $listing"
+unzip -p "$zip" "$name/LEGGIMI.txt" | grep -q "VO2.exe" || fail "LEGGIMI.txt does not say where VO2.exe goes"
 
 rm -rf "$out"
 mkdir -p "$out"
-export WINEPREFIX=$out/wine WINEDEBUG=-all
+export WINEPREFIX=$out/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 DISPLAY= wine wineboot -i >/dev/null 2>&1
 wineserver -w
 
@@ -33,28 +40,32 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   fail() { echo "FAIL: $*" >&2; exit 1; }
   trap "wineserver -k 2>/dev/null || true" EXIT
   drive=$WINEPREFIX/drive_c
-  folder="$drive/Program Files/ra3"
-  menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/ra3"
+  folder="$drive/Program Files/RA3"
+  menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/RA3"
   uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ra3"
   vendor_key="HKLM\\Software\\$3"
 
   echo "-- silent install"
   wine "$installer" /S
   wineserver -w
-  for file in ra3.exe LICENSE.txt Uninstall.exe; do
+  for file in ra3.exe LEGGIMI.txt LICENSE.txt Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "no $file in $folder"
   done
   cmp -s "$folder/LICENSE.txt" LICENSE || fail "LICENSE.txt is not the LICENSE"
-  [ -f "$menu/Calendario perpetuo RA3.lnk" ] || fail "no Start-menu entry in $menu"
+  [ -f "$menu/RA3.lnk" ] || fail "no Start-menu entry RA3 in $menu ($(ls "$menu" | tr "\n" " "))"
+  [ -f "$menu/Uninstall RA3.lnk" ] || fail "no uninstall link \"Uninstall RA3\" in $menu"
+  [ ! -e "$menu/Uninstall.lnk" ] || fail "the uninstall link is still named Uninstall"
   wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no key $uninstall_key"
-  echo "installed: $(cd "$folder" && ls | tr "\n" " "); Start menu: $(cd "$menu" && ls | tr "\n" " ")"
+  display_name=$(wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | tr -d "\r" | sed -n "s/.*REG_SZ *//p")
+  [ "$display_name" = RA3 ] || fail "the uninstall entry is named \"$display_name\""
+  echo "installed: $(cd "$folder" && ls | tr "\n" " "); Start menu: $(cd "$menu" && ls | tr "\n" " "); uninstall entry \"$display_name\""
 
   # The window of ra3.exe: Wine names its X class after the program.
   await_window() {
     timeout 30 xdotool search --sync --onlyvisible --class "ra3.exe" | head -1
   }
   echo "-- ra3.exe started from its Start-menu entry"
-  wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\ra3\\Calendario perpetuo RA3.lnk" ||
+  wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\RA3\\RA3.lnk" ||
     fail "the Start-menu entry starts nothing"
   window=$(await_window) || fail "no window of ra3.exe within 30 s"
   echo "window \"$(xdotool getwindowname "$window")\", $(xwininfo -id "$window" | awk "/Width|Height/ {printf \"%s \", \$2}")pixels"
@@ -74,12 +85,56 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   wineserver -w
 
   echo "-- silent uninstall"
-  wine "C:\\Program Files\\ra3\\Uninstall.exe" /S
+  wine "C:\\Program Files\\RA3\\Uninstall.exe" /S
   wineserver -w  # the uninstaller runs on from a copy of itself
   [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
   [ ! -e "$menu" ] || fail "left behind: $menu"
   ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "left behind: $uninstall_key"
   ! wine reg query "$vendor_key" >/dev/null 2>&1 || fail "left behind: $vendor_key"
   echo "nothing left: no program folder, no Start-menu entry, no uninstall key, no vendor key"
+
+  echo "-- while RA3 runs, in a folder with blanks and non-ASCII letters"
+  windows_folder="C:\\Programmi con spazi\\Calendario è già qui"
+  folder="$drive/Programmi con spazi/Calendario è già qui"
+  # /D= and _?= end the command line unquoted, blanks and all, which wine would quote: cmd runs
+  # the line as written (a batch file is read in the OEM code page).
+  run_line() {
+    printf "@%s\r\n@exit /b %%errorlevel%%\r\n" "$1" | iconv -f utf-8 -t cp437 >"$out/line.bat"
+    wine cmd /c "$(winepath -w "$out/line.bat")"
+  }
+  windows_installer=$(winepath -w "$installer")
+  run_line "\"$windows_installer\" /S /D=$windows_folder"
+  wineserver -w
+  [ -f "$folder/ra3.exe" ] || fail "no ra3.exe in $folder"
+  snapshot() {
+    (cd "$folder" && find . -printf "%p %s %T@\n" | sort)
+    find "$menu" -printf "%p\n" | sort
+    wine reg query "$uninstall_key" 2>/dev/null | tr -d "\r" | sort
+  }
+  wine "$folder/ra3.exe" &
+  running=$!
+  await_window >/dev/null || fail "no window of ra3.exe within 30 s"
+  before=$(snapshot)
+  status=0
+  run_line "\"$windows_installer\" /S /D=$windows_folder" || status=$?
+  [ $status -eq 2 ] || fail "a silent install over the running RA3 ended with status $status, not 2"
+  [ "$(snapshot)" = "$before" ] || fail "a silent install over the running RA3 changed:
+$(diff <(echo "$before") <(snapshot))"
+  echo "silent install while RA3 runs: status $status, nothing changed"
+  status=0
+  # In place (_?=), the uninstaller runs to its end before it returns, with its own status.
+  run_line "\"$windows_folder\\Uninstall.exe\" /S _?=$windows_folder" || status=$?
+  [ $status -eq 2 ] || fail "a silent uninstall while RA3 runs ended with status $status, not 2"
+  [ "$(snapshot)" = "$before" ] || fail "a silent uninstall while RA3 runs changed:
+$(diff <(echo "$before") <(snapshot))"
+  echo "silent uninstall while RA3 runs: status $status, nothing changed"
+  wine taskkill /IM ra3.exe >/dev/null
+  wait $running || true
+  wineserver -w
+  wine "$folder/Uninstall.exe" /S
+  wineserver -w
+  [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
+  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "left behind: $uninstall_key"
+  echo "closed, it is uninstalled: nothing left"
 ' _ "$installer" "$out" "$(sed -n 's/^RA3_AUTHOR_LINE:STRING=//p' build/win32/CMakeCache.txt)"
 echo "screenshot of the installed ra3.exe: $out/installed-ra3.png"

@@ -28,9 +28,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/Statistics.h"
+#include "ui/WideText.h"
 
 namespace {
 
@@ -123,13 +125,8 @@ std::optional<Program> parseProgram(const std::string& text) {
     if (equals == std::string::npos || equals == 0 || equals + 1 == text.size()) {
         return std::nullopt;
     }
-    const std::string command = text.substr(equals + 1);
-    std::wstring wide(command.size(), L'\0');
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, command.data(), static_cast<int>(command.size()),
-                            wide.data(), static_cast<int>(wide.size()));
-    wide.resize(static_cast<std::size_t>(length));
-    return Program{text.substr(0, equals), L"\"" + wide + L"\""};
+    const std::wstring command = ra3::wideText(std::string_view(text).substr(equals + 1));
+    return Program{text.substr(0, equals), L"\"" + command + L"\""};
 }
 
 }  // namespace

@@ -1,20 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The fixture of the calendar arithmetic's tests: a form whose date state is set directly.
+// The fixture of the calendar arithmetic's tests: a form whose date state is set directly
+// (FormTest::judge).
 #pragma once
 
 #include "tests/support/FormTest.h"
 
 namespace ra3::test {
 
-class Calendar : public FormTest {
-  protected:
-    void judge(int year, int month, int day) {
-        form.anno = year;
-        form.numeroMese = month;
-        form.giorno = day;
-        form.CalcoloGiornoDellaSettimana_();
-    }
-};
+class Calendar : public FormTest {};
 
 }  // namespace ra3::test

@@ -51,5 +51,37 @@ TEST_F(Calendar, ClosedFormOfTheYearsEqualsTheYearByYearCount) {
     }
 }
 
+// Every day that ICU knows, 1 January of year 1 to 31 December 9999, has the number after its
+// day before's (the ten days dropped in 1582 keep theirs), and that number and the correction
+// of its calendar give ICU's weekday.
+TEST(DayNumber, CountsEveryDayAndGivesTheIcuWeekday) {
+    test::IcuOracle oracle;
+    constexpr int kReported = 5;
+    int wrong = 0;
+    int previous = 0;
+    for (int year = 1; year <= 9999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const test::MonthJudgement judged = oracle.judgeMonth(year, month);
+            for (int day : judged.days) {
+                const test::DayJudgement& known = judged.day(day);
+                const int number =
+                    calendar::dayNumber(year, month, day, known.leapYear ? 366 : 365);
+                const int step = year == 1582 && month == 10 && day == 15 ? 11 : 1;
+                const int weekday =
+                    calendar::weekday(number, known.julian ? calendar::kJulianCorrection
+                                                           : calendar::kGregorianCorrection);
+                if ((number != previous + step || weekday != known.weekday) &&
+                    ++wrong <= kReported) {
+                    ADD_FAILURE() << day << "/" << month << "/" << year << ": number " << number
+                                  << " after " << previous << ", weekday " << weekday << ", ICU "
+                                  << known.weekday;
+                }
+                previous = number;
+            }
+        }
+    }
+    EXPECT_EQ(previous, 3652071);
+}
+
 }  // namespace
 }  // namespace ra3

@@ -107,20 +107,20 @@ std::vector<Example> examples() {
     return rows;
 }
 
-class WorkedExample : public Calendar, public ::testing::WithParamInterface<Example> {
+class KnownDate : public Calendar, public ::testing::WithParamInterface<Example> {
   protected:
     ExpectedResult expected() const {
         return {std::string(GetParam().headline), GetParam().colour, GetParam().notes};
     }
 };
 
-TEST_P(WorkedExample, JudgedFromTheDateState) {
+TEST_P(KnownDate, JudgedFromTheDateState) {
     const Example& e = GetParam();
     judge(e.year, e.month, e.day);
     EXPECT_TRUE(resultShows(form, expected()));
 }
 
-TEST_P(WorkedExample, JudgedFromTheDateCaptions) {
+TEST_P(KnownDate, JudgedFromTheDateCaptions) {
     const Example& e = GetParam();
     test::writeDateCaptions(form, e.year, e.month, e.day);
     form.CalendarioMese_();
@@ -131,7 +131,7 @@ TEST_P(WorkedExample, JudgedFromTheDateCaptions) {
 }
 
 // A date judged after one of the other colour and other notes shows only its own result.
-TEST_P(WorkedExample, LeavesNothingOfTheDateBefore) {
+TEST_P(KnownDate, LeavesNothingOfTheDateBefore) {
     const Example& e = GetParam();
     if (e.colour == Colour{kBlue}) {
         judge(1582, 10, 10);
@@ -143,7 +143,7 @@ TEST_P(WorkedExample, LeavesNothingOfTheDateBefore) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Dates, WorkedExample, ::testing::ValuesIn(examples()),
+INSTANTIATE_TEST_SUITE_P(Dates, KnownDate, ::testing::ValuesIn(examples()),
                          test::ByCaseName{});
 // clang-format on
 
@@ -300,24 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{"Year2008", 2008, 1, 1, 366, -5}, YearCase{"Year9999", 9999, 12, 31, 365, -5}),
     test::ByCaseName{});
 // clang-format on
-
-// ---------------------------------------------------------------------------------------
-// The days of all earlier years.
-
-struct YearsBefore {
-    int year;
-    int days;
-};
-
-TEST(DaysInYearsBefore, MatchesTheCountsOfTheWorkedExamples) {
-    const YearsBefore counts[] = {{0, 0},         {1, 0},         {2, 365},
-                                  {5, 1461},      {1500, 547509}, {1582, 577460},
-                                  {1583, 577825}, {2008, 733053}, {9999, 3651706}};
-    for (const YearsBefore& c : counts) {
-        SCOPED_TRACE("year " + std::to_string(c.year));
-        EXPECT_EQ(calendar::daysInYearsBefore(c.year), c.days);
-    }
-}
 
 }  // namespace
 }  // namespace ra3

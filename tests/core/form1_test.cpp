@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The window model as it is created, before the load event, the lookup of elements by the
-// names the window gives its widgets, and the writing of the year into its four digits.
+// The window model as it is created, before the load event, and the writing of the year into
+// its four digits.
 
 #include "core/Form1.h"
 
@@ -44,11 +44,11 @@ std::vector<StartValue> startValues() {
     values.push_back(
         {"Label2_0", "00", true, BackStyle::opaque, Colour{SystemColour::highlight3D}});
     for (int cell = 1; cell <= 37; ++cell) {
-        values.push_back({"Label2_" + std::to_string(cell), "00", true, BackStyle::opaque,
+        values.push_back({test::label2Name(cell), "00", true, BackStyle::opaque,
                           Colour{SystemColour::buttonText}});
     }
     for (std::size_t column = 0; column < test::kWeekdayHeaders.size(); ++column) {
-        values.push_back({"Label2_" + std::to_string(38 + column),
+        values.push_back({test::label2Name(38 + static_cast<int>(column)),
                           std::string(test::kWeekdayHeaders[column]), true, BackStyle::transparent,
                           std::nullopt});
     }
@@ -89,71 +89,6 @@ TEST_F(NewForm, DateStateStartsEmpty) {
     EXPECT_EQ(form.totaleGiorni, 0);
     EXPECT_EQ(form.notaBisestile, "");
     EXPECT_EQ(form.notaCalendario, "");
-}
-
-TEST_F(NewForm, ElementsAreFoundByTheirNames) {
-    const struct {
-        const char* name;
-        const DisplayElement* element;
-    } named[] = {
-        {"a1", &form.a1},
-        {"a2", &form.a2},
-        {"a3", &form.a3},
-        {"a4", &form.a4},
-        {"g1", &form.g1},
-        {"g2", &form.g2},
-        {"NMese", &form.NMese},
-        {"meseparola", &form.meseparola},
-        {"risultato", &form.risultato},
-        {"Label1", &form.Label1},
-        {"Picture5", &form.Picture5},
-        {"Label2_0", &form.Label2[0]},
-        {"Label2_1", &form.Label2[1]},
-        {"Label2_17", &form.Label2[17]},
-        {"Label2_37", &form.Label2[37]},
-        {"Label2_38", &form.Label2[38]},
-        {"Label2_44", &form.Label2[44]},
-    };
-    const Form1& constForm = form;
-    for (const auto& entry : named) {
-        SCOPED_TRACE(entry.name);
-        EXPECT_EQ(form.element(entry.name), entry.element);
-        EXPECT_EQ(constForm.element(entry.name), entry.element);
-    }
-}
-
-TEST_F(NewForm, UnknownNamesFindNoElement) {
-    const Form1& constForm = form;
-    for (const char* name :
-         {"",           "a5",        "a0",        "nmese",      "NMESE",      "Meseparola",
-          "Label2",     "Label2_",   "Label2_45", "Label2_100", "Label2_-1",  "Label2_+1",
-          "Label2_017", "Label2_00", "Label2_1x", "Label2_ 1",  "Label2(17)", "Label217",
-          "Command1",   "Command8",  "a1sopra",   "Picture8",   "Frame1",     "Form1"}) {
-        SCOPED_TRACE(std::string("name \"") + name + "\"");
-        EXPECT_EQ(form.element(name), nullptr);
-        EXPECT_EQ(constForm.element(name), nullptr);
-    }
-}
-
-TEST_F(NewForm, AnElementFoundByNameIsTheOneTheLogicWrites) {
-    DisplayElement* cell = form.element("Label2_17");
-    ASSERT_NE(cell, nullptr);
-    cell->caption = "17";
-    EXPECT_EQ(form.Label2[17].caption, "17");
-    EXPECT_EQ(form.Label2[16].caption, "00");
-}
-
-// The table of named elements holds each of the names above once, and nothing else.
-TEST_F(NewForm, EveryNamedElementIsFoundUnderItsOwnName) {
-    std::vector<std::string_view> names;
-    for (const Form1::NamedElement& named : Form1::kNamedElements) {
-        SCOPED_TRACE(std::string(named.name));
-        EXPECT_EQ(form.element(named.name), &(form.*named.member));
-        names.push_back(named.name);
-    }
-    EXPECT_THAT(names,
-                ::testing::UnorderedElementsAre("a1", "a2", "a3", "a4", "g1", "g2", "NMese",
-                                                "meseparola", "risultato", "Label1", "Picture5"));
 }
 
 struct YearCase {

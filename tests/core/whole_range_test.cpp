@@ -47,10 +47,7 @@ TEST_F(WholeRange, EveryDateIsJudgedAsTheIcuCalendarJudgesIt) {
         for (int month = 1; month <= 12; ++month) {
             const test::MonthJudgement judged = oracle.judgeMonth(year, month);
             for (int day = 0; day <= test::MonthJudgement::kLastDay; ++day) {
-                form.anno = year;
-                form.numeroMese = month;
-                form.giorno = day;
-                form.CalcoloGiornoDellaSettimana_();
+                judge(year, month, day);
                 const ::testing::AssertionResult shown =
                     test::resultShows(form, test::expectedResult(judged.day(day)));
                 const ::testing::AssertionResult classified =

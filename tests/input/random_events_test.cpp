@@ -367,29 +367,11 @@ class RandomClicks {
         const Date& d = model_.date;
 
         // Invariants of the captions, whatever the date.
-        const auto isDigit = [](const std::string& caption, char largest) {
-            return caption.size() == 1 && caption[0] >= '0' && caption[0] <= largest;
-        };
-        for (DisplayElement Form1::*digit : Form1::kYearDigits) {
-            EXPECT_TRUE(isDigit((form.*digit).caption, '9'))
-                << "year digit caption \"" << (form.*digit).caption << "\"";
+        const std::string broken = test::brokenCaptionInvariants(form);
+        EXPECT_EQ(broken, "");
+        if (broken.empty()) {
+            EXPECT_EQ(form.meseparola.caption, test::monthWord(std::stoi(form.NMese.caption)));
         }
-        EXPECT_TRUE(isDigit(form.g2.caption, '9'))
-            << "day units caption \"" << form.g2.caption << "\"";
-        EXPECT_TRUE(isDigit(form.g1.caption, '3'))
-            << "day tens caption \"" << form.g1.caption << "\"";
-        const std::string& month = form.NMese.caption;
-        const bool monthIsDecimal =
-            (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
-            (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
-        EXPECT_TRUE(monthIsDecimal) << "month caption \"" << month << "\"";
-        if (monthIsDecimal) {
-            EXPECT_EQ(form.meseparola.caption, test::monthWord(std::stoi(month)));
-        }
-        EXPECT_NE(form.NMese.visible, form.meseparola.visible)
-            << "exactly one month display is visible";
-        const std::string yearDigits = form.joinedYearDigits();
-        EXPECT_EQ(form.Picture5.visible, yearDigits != "0000") << "year digits " << yearDigits;
 
         // The captions hold the date the clicks lead to.
         EXPECT_EQ(test::dateCaptions(form), test::dateCaptions(d.year, d.month, d.day));

@@ -14,23 +14,7 @@ void PrintTo(const DisplayElement& element, std::ostream* out) { *out << test::d
 namespace ra3::test {
 namespace {
 
-constexpr std::size_t kFirstOfLabel2 = Form1::kNamedElements.size();
-
-std::array<std::string, FormSnapshot::kElementCount> makeElementNames() {
-    std::array<std::string, FormSnapshot::kElementCount> names;
-    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
-        names.at(i) = std::string(Form1::kNamedElements.at(i).name);
-    }
-    for (int i = 0; i < Form1::kLabel2Count; ++i) {
-        names.at(kFirstOfLabel2 + static_cast<std::size_t>(i)) = "Label2_" + std::to_string(i);
-    }
-    return names;
-}
-
-const std::array<std::string, FormSnapshot::kElementCount>& names() {
-    static const auto kNames = makeElementNames();
-    return kNames;
-}
+std::span<const std::string> names() { return elementNames(); }
 
 constexpr std::array<const char*, 7> kNumberNames{
     "anno", "numeroMese", "giorno", "annoEsaminato", "giorniAnno", "correzione", "totaleGiorni"};
@@ -82,15 +66,9 @@ FormSnapshot::FormSnapshot(const Form1& form)
                form.giorniAnno, form.correzione, form.totaleGiorni},
       notaBisestile_(form.notaBisestile),
       notaCalendario_(form.notaCalendario) {
-    for (std::size_t i = 0; i < kFirstOfLabel2; ++i) {
-        elements_.at(i) = form.*Form1::kNamedElements.at(i).member;
-    }
-    for (std::size_t i = 0; i < form.Label2.size(); ++i) {
-        elements_.at(kFirstOfLabel2 + i) = form.Label2.at(i);
-    }
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        elements_.at(i) = *test::element(form, names()[i]);
 }
-
-std::span<const std::string> FormSnapshot::elementNames() { return names(); }
 
 const DisplayElement& FormSnapshot::element(std::string_view name) const {
     for (std::size_t i = 0; i < kElementCount; ++i) {
@@ -143,6 +121,28 @@ void showDate(Form1& form, int year, int month, int day) {
 std::string dateCaptions(const Form1& form) {
     return form.joinedYearDigits() + "/" + form.NMese.caption + "/" + form.g1.caption +
            form.g2.caption;
+}
+
+std::string brokenCaptionInvariants(const Form1& form) {
+    const auto isDigit = [](const std::string& caption, char largest) {
+        return caption.size() == 1 && caption[0] >= '0' && caption[0] <= largest;
+    };
+    std::string broken;
+    for (DisplayElement Form1::*digit : Form1::kYearDigits) {
+        if (!isDigit((form.*digit).caption, '9'))
+            broken += " year digit " + printable((form.*digit).caption);
+    }
+    if (!isDigit(form.g2.caption, '9')) broken += " day units " + printable(form.g2.caption);
+    if (!isDigit(form.g1.caption, '3')) broken += " day tens " + printable(form.g1.caption);
+    const std::string& month = form.NMese.caption;
+    const bool monthIsDecimal =
+        (month.size() == 1 && month[0] >= '1' && month[0] <= '9') ||
+        (month.size() == 2 && month[0] == '1' && month[1] >= '0' && month[1] <= '2');
+    if (!monthIsDecimal) broken += " month number " + printable(month);
+    if (form.NMese.visible == form.meseparola.visible) broken += " both or neither month shown";
+    const bool yearZero = form.joinedYearDigits() == "0000";
+    if (form.Picture5.visible == yearZero) broken += " grid visible in year 0 or hidden otherwise";
+    return broken;
 }
 
 std::string dateCaptions(int year, int month, int day) {

@@ -17,6 +17,7 @@
 #include "core/DisplayElement.h"
 #include "core/Form1.h"
 #include "tests/support/Date.h"
+#include "tests/support/Elements.h"
 #include "tests/support/ProgramTexts.h"
 
 namespace ra3 {
@@ -34,12 +35,9 @@ std::string printable(std::string_view text);  // line feeds shown as \n
 // Every display element and every date-state variable of a form, copied.
 class FormSnapshot {
   public:
-    static constexpr std::size_t kElementCount = Form1::kNamedElements.size() + Form1::kLabel2Count;
-
     explicit FormSnapshot(const Form1& form);
 
-    // The names of Form1::kNamedElements, then "Label2_0" to "Label2_44".
-    static std::span<const std::string> elementNames();
+    // The element of one of elementNames().
     const DisplayElement& element(std::string_view name) const;
 
     // What differs, as "a1.caption", "NMese.visible", "Label2_5.backStyle", "totaleGiorni", ...
@@ -66,6 +64,12 @@ std::string dateCaptions(const Form1& form);
 // The same for the captions that writeDateCaptions writes.
 std::string dateCaptions(int year, int month, int day);
 std::string dateCaptions(const Date& date);
+
+// What breaks the invariants of the date captions, which hold whatever the date: each year
+// digit and the day's units one digit 0 to 9, the day's tens 0 to 3, the month number 1 to 12
+// in decimal, exactly one month display visible, and the grid shown in every year but 0.
+// "" when all of them hold.
+std::string brokenCaptionInvariants(const Form1& form);
 
 // The caption of every day cell, its back style and fore colour: only the marked cell is
 // opaque in 3-D highlight, every other one transparent in button text.

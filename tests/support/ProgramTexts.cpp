@@ -6,6 +6,32 @@
 
 namespace ra3::test {
 
+const std::vector<InfoBoxText>& menuBoxTexts() {
+    static const std::vector<InfoBoxText> kBoxes{
+        {"calgul", "Calendario giuliano",
+         "Istituito da Giulio Cesare, rimasto in vigore fino al 4 ottobre 1582"},
+        {"calgreg", "Calendario gregoriano",
+         "Istituito da papa Gregorio XIII. Oltre a riformare il calcolo degl'anni bisestili fece "
+         "seguire al 4 ottobre 1582 il 15 ottobre 1582"},
+        {"versione", "Versione",
+         "RA3 - Rovudedoze rivaruze\n"
+         "Versione del  1994  ritrascritta nel  2003  da 16 a 32 bit e riveduta e corretta nel   "
+         "2008.\n"
+         "La versione RA3 deriva direttamente delle versioni VA1 del 1986 per il COMMODORE 64\n"
+         "e dalla versione VO2 per ambiente DOS del 1992\n"
+         "La versione DOS VO2 \u00e8 presente nella cartella del programma Windows"},
+        {"autore", "Autore",
+         RA3_TEST_AUTHOR_LINE "\nDownload programmi   " RA3_TEST_DOWNLOAD_URL
+                              "\nE-mail: " RA3_TEST_EMAIL},
+        {"aiuto", "Aiuto",
+         "Questo calendario perpetuo permette di calcolare il giorno della settimana "
+         "corrispondente a qualsiasi data dall' 1 gennaio 1 al 31 dicembre 9999\n"
+         "Cliccando  sulla  scritta  del  mese  si  potr\u00e0  scegliere  se  visualizzare  "
+         "questo  a parole o a numeri"},
+    };
+    return kBoxes;
+}
+
 std::string monthLengthReason(int length) {
     return "Il mese corrente è di " + std::to_string(length) + " giorni";
 }

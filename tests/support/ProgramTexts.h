@@ -6,8 +6,10 @@
 
 #include <array>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DisplayElement.h"
 #include "tests/support/IcuOracle.h"
@@ -56,6 +58,19 @@ inline constexpr std::string_view kAfterLastDayText =
     "9999.";
 
 }  // namespace texts
+
+// An information box of the menu commands.
+struct InfoBoxText {
+    std::string item;  // the menu item that shows it: "calgul", "versione", ...
+    std::string title;
+    std::string text;  // its lines, joined by line feeds
+};
+
+inline void PrintTo(const InfoBoxText& box, std::ostream* out) { *out << box.item; }
+
+// The five information boxes in menu order, the author box with this build's settings
+// (RA3_AUTHOR_LINE, RA3_DOWNLOAD_URL, RA3_EMAIL).
+const std::vector<InfoBoxText>& menuBoxTexts();
 
 // "Il mese corrente è di 31 giorni"
 std::string monthLengthReason(int length);

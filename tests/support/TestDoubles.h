@@ -45,7 +45,7 @@ class RecordingDesktop final : public Desktop {
     }
     void endProgram() override { ++endRequests; }
 
-    std::string folder = "/opt/ra3";
+    std::string folder = "/opt/ra3/";
     bool folderKnown = true;
     std::vector<InfoBox> boxes;
     std::vector<OpenedProgram> opened;

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ui/DosLauncher.h"
+#include "ui/DetachedProcessLauncher.h"
 
 namespace ra3 {
 namespace {

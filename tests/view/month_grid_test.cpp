@@ -101,7 +101,7 @@ class Grid : public MonthGrid, public ::testing::WithParamInterface<GridCase> {
         // The title and the weekday headers are not the refresh's to write.
         const FormSnapshot after(form);
         for (int i : {0, 38, 39, 40, 41, 42, 43, 44}) {
-            const std::string name = "Label2_" + std::to_string(i);
+            const std::string name = test::label2Name(i);
             EXPECT_EQ(after.element(name), before.element(name)) << name;
         }
         EXPECT_EQ(form.anno, c.year);

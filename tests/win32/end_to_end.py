@@ -27,10 +27,8 @@ import tempfile
 import time
 import zoneinfo
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import wine_session  # noqa: E402
-
-TITLE = "RA3 - Rovudedoze rivaruze - V " + os.environ["RA3_VERSION"]  # the build's, from CTest
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+from session import TITLE, Checks, WineSession, find_windows, set_dpi, wait_for  # noqa: E402
 # The design in twips, 1440 to the inch: the client area and its place on the screen, and a few
 # controls in their containers.
 CLIENT = (2475, 1470, 4695, 8175)
@@ -43,17 +41,8 @@ MONTHS = ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio"
 # all, and a command shell would take "%", "&" and "^" for its own.
 PROGRAM_FOLDER = "Calendario 100% sì & no ^ però Календарь"
 
-failures = []
-checks = 0
-
-
-def check(condition, message):
-    global checks
-    checks += 1
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
+checks = Checks()
+check = checks.check
 
 
 _last_step = time.monotonic()
@@ -139,15 +128,6 @@ class Probe:
             self.process.kill()
 
 
-def wait_for(condition, seconds=10, step=0.1):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(step)
-
-
 def windows_path(path):
     """What Windows under Wine calls a folder of the Linux file system: drive Z: is /."""
     return "Z:" + path.replace("/", "\\")
@@ -171,8 +151,7 @@ class Calendar:
         time.sleep(0.5)  # let the first paint reach the X server
 
     def _x_window(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^RA3 - "],
-                               env=self.session.env, capture_output=True, text=True).stdout.split()
+        found = find_windows(self.session.env, "^RA3 - ")
         return found[0] if found else None
 
     def stderr(self):
@@ -358,33 +337,30 @@ def check_focus_keys(calendar):
     calendar.click("a4sopra")
 
 
-def expected_boxes(args):
-    return [
-        ("Calendario giuliano", ["alt+f", "c", "i"],
-         "Istituito da Giulio Cesare, rimasto in vigore fino al 4 ottobre 1582"),
-        ("Calendario gregoriano", ["alt+f", "c", "r"],
-         "Istituito da papa Gregorio XIII. Oltre a riformare il calcolo degl'anni bisestili fece "
-         "seguire al 4 ottobre 1582 il 15 ottobre 1582"),
-        ("Versione", ["alt+question", "v"],
-         "RA3 - Rovudedoze rivaruze\n"
-         "Versione del  1994  ritrascritta nel  2003  da 16 a 32 bit e riveduta e corretta nel   2008.\n"
-         "La versione RA3 deriva direttamente delle versioni VA1 del 1986 per il COMMODORE 64\n"
-         "e dalla versione VO2 per ambiente DOS del 1992\n"
-         "La versione DOS VO2 è presente nella cartella del programma Windows"),
-        ("Autore", ["alt+question", "a"],
-         f"{args.author_line}\nDownload programmi   {args.download_url}\nE-mail: {args.email}"),
-        ("Aiuto", ["alt+question", "i"],
-         "Questo calendario perpetuo permette di calcolare il giorno della settimana corrispondente "
-         "a qualsiasi data dall' 1 gennaio 1 al 31 dicembre 9999\n"
-         "Cliccando  sulla  scritta  del  mese  si  potrà  scegliere  se  visualizzare  questo  a "
-         "parole o a numeri"),
-    ]
+# The keys that open each box, in menu order; the texts come from the tests' own table, read
+# through the probe.
+BOX_KEYS = {
+    "calgul": ["alt+f", "c", "i"],
+    "calgreg": ["alt+f", "c", "r"],
+    "versione": ["alt+question", "v"],
+    "autore": ["alt+question", "a"],
+    "aiuto": ["alt+question", "i"],
+}
+
+
+def expected_boxes(probe):
+    boxes = []
+    for line in probe.ask_list("box-texts"):
+        item, title, text = line.split("\t")
+        boxes.append((unescape(title), BOX_KEYS[item], unescape(text)))
+    check([keys for _, keys, _ in boxes] == list(BOX_KEYS.values()), "five boxes, in menu order")
+    return boxes
 
 
 def check_boxes(calendar, session, args):
     probe = calendar.probe
     shown_before = [probe.label(n) for n in ("risultato", "Label1", "a4", "g2", "meseparola")]
-    for title, keys, text in expected_boxes(args):
+    for title, keys, text in expected_boxes(probe):
         calendar.keys(*keys)
         boxes = wait_for(probe.boxes, 10)
         check(len(boxes) == 1 and boxes[0]["title"] == title,
@@ -463,7 +439,7 @@ def check_year_zero(calendar, session, args, dpi):
 
 
 def end_to_end(args):
-    session = wine_session.Session(800, 720)
+    session = WineSession(800, 720)
     work = tempfile.mkdtemp(prefix="ra3-win32-e2e-")
     folder = os.path.join(work, PROGRAM_FOLDER)
     os.makedirs(folder)
@@ -514,7 +490,7 @@ def end_to_end(args):
         check(status == 0, f"closing the window ends ra3.exe with status 0 (status {status})")
     finally:
         if calendar:
-            if failures:
+            if checks.failures:
                 print("ra3.exe said:\n" + calendar.stderr())
             calendar.close()
         session.close()
@@ -526,8 +502,8 @@ def scaling(args):
     prefix = os.environ["WINEPREFIX"]
     try:
         for dpi in (144, 192):
-            wine_session.set_dpi(prefix, dpi)
-            session = wine_session.Session(1000, 1300)
+            set_dpi(prefix, dpi)
+            session = WineSession(1000, 1300)
             calendar = None
             try:
                 calendar = Calendar(session, args, args.ra3)
@@ -548,7 +524,7 @@ def scaling(args):
                     calendar.close()
                 session.close()
     finally:
-        wine_session.set_dpi(prefix, 96)
+        set_dpi(prefix, 96)
 
 
 def main():
@@ -557,9 +533,6 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--vo2")
     parser.add_argument("--screenshots", required=True)
-    parser.add_argument("--author-line", default="")
-    parser.add_argument("--download-url", default="")
-    parser.add_argument("--email", default="")
     parser.add_argument("--scaling", action="store_true")
     args = parser.parse_args()
     for tool in ("xdotool", "xprop", "xwininfo", "import", "convert"):
@@ -570,8 +543,8 @@ def main():
         scaling(args)
     else:
         end_to_end(args)
-    print(f"{checks - len(failures)} passed, {len(failures)} failed in {time.monotonic() - started:.0f} s")
-    sys.exit(1 if failures else 0)
+    print(f"checks done in {time.monotonic() - started:.0f} s")
+    checks.finish()
 
 
 if __name__ == "__main__":

@@ -19,25 +19,20 @@
 #include <deque>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/Form1.h"
+#include "tests/support/Environment.h"
+#include "tests/support/FormChecks.h"
+#include "tests/support/TestDoubles.h"
 #include "ui/Design.h"
+#include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
-#include "ui/win32/WideText.h"
 
 namespace ra3::test {
 namespace {
-
-class FixedClock final : public Clock {
-  public:
-    CalendarDate today() const override { return date_; }
-    void set(CalendarDate date) { date_ = date; }
-
-  private:
-    CalendarDate date_{2008, 3, 5};
-};
 
 // The random clicks reach no menu: a menu command here is a fault.
 class NoDesktop final : public Desktop {
@@ -50,11 +45,6 @@ class NoDesktop final : public Desktop {
     void endProgram() override { unexpected = "the end of the program"; }
     std::string unexpected;
 };
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
 
 // The desktop's colour for a role, by the names Windows gives its system colours.
 COLORREF expected(const Colour& colour) {
@@ -70,48 +60,10 @@ COLORREF expected(const Colour& colour) {
     return CLR_INVALID;
 }
 
-std::vector<const DisplayElement*> elementsOf(const Form1& form) {
-    std::vector<const DisplayElement*> elements{
-        &form.a1,    &form.a2,         &form.a3,        &form.a4,     &form.g1,      &form.g2,
-        &form.NMese, &form.meseparola, &form.risultato, &form.Label1, &form.Picture5};
-    for (const DisplayElement& label : form.Label2) elements.push_back(&label);
-    return elements;
-}
-
-bool sameElements(const Form1& a, const Form1& b) {
-    const auto left = elementsOf(a);
-    const auto right = elementsOf(b);
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (!(*left[i] == *right[i])) return false;
-    }
-    return true;
-}
+bool sameForms(const Form1& a, const Form1& b) { return FormSnapshot(a) == FormSnapshot(b); }
 
 std::string dateOf(const Form1& form) {
-    return form.a1.caption + form.a2.caption + form.a3.caption + form.a4.caption + "/" +
-           form.NMese.caption + "/" + form.g1.caption + form.g2.caption +
-           (form.NMese.visible ? " number" : " word");
-}
-
-bool isDigit(const std::string& caption, char last) {
-    return caption.size() == 1 && caption[0] >= '0' && caption[0] <= last;
-}
-
-std::string brokenInvariant(const Form1& form) {
-    std::ostringstream out;
-    for (const DisplayElement* digit : {&form.a1, &form.a2, &form.a3, &form.a4, &form.g2}) {
-        if (!isDigit(digit->caption, '9')) out << " digit \"" << digit->caption << "\"";
-    }
-    if (!isDigit(form.g1.caption, '3')) out << " g1 \"" << form.g1.caption << "\"";
-    const std::string& month = form.NMese.caption;
-    if (!((month.size() == 1 && month[0] >= '1' && month[0] <= '9') || month == "10" ||
-          month == "11" || month == "12")) {
-        out << " NMese \"" << month << "\"";
-    }
-    if (form.NMese.visible == form.meseparola.visible) out << " both or neither month shown";
-    const bool yearZero = dateOf(form).starts_with("0000");
-    if (form.Picture5.visible == yearZero) out << " Picture5 visible in year 0 or hidden else";
-    return out.str();
+    return dateCaptions(form) + (form.NMese.visible ? " number" : " word");
 }
 
 bool hasStyle(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) != 0; }
@@ -166,7 +118,7 @@ std::string controlsDifferingFromTheModel(const MainWindow& window, const Form1&
         if (painted.text != expected(element.foreColour)) wrong += " fore colour";
         const bool opaque = element.backStyle == BackStyle::opaque;
         if ((painted.backMode == OPAQUE) != opaque) wrong += " back style";
-        const COLORREF back = expected(opaque ? label.back : containerBack(label.parent));
+        const COLORREF back = expected(opaque ? label.back : containerBack(label.parent.name));
         if (painted.brush != back) wrong += " back colour";
         if (!wrong.empty()) out << " " << label.name << ":" << wrong;
     }
@@ -238,7 +190,7 @@ bool handleUntil(const Form1& form, const Form1& wanted, DWORD milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + milliseconds;
     for (;;) {
         pump();
-        if (sameElements(form, wanted)) return true;
+        if (sameForms(form, wanted)) return true;
         if (GetTickCount64() > deadline) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
@@ -258,12 +210,11 @@ CalendarDate someDay(std::mt19937& random) {
 }
 
 int run() {
-    const int clicks = fromEnvironment("RA3_WINDOW_CLICKS", 2000);
-    const auto seed = static_cast<std::uint32_t>(
-        fromEnvironment("RA3_SEED", static_cast<int>(std::random_device{}() & 0x7fffffff)));
+    const auto clicks = static_cast<int>(environmentNumber("RA3_WINDOW_CLICKS", 2000));
+    const auto seed = static_cast<std::uint32_t>(seedFromEnvironment(std::random_device{}()));
     std::mt19937 random(seed);
 
-    FixedClock clock;
+    FixedClock clock({2008, 3, 5});
     clock.set(someDay(random));
     NoDesktop desktop, oracleDesktop;
     Form1 form(clock, desktop);
@@ -313,7 +264,7 @@ int run() {
             failure = " the window's Form1 is not the one that had the click: " + dateOf(form) +
                       " against " + dateOf(oracle);
         }
-        failure += brokenInvariant(form) + controlsDifferingFromTheModel(window, form);
+        failure += brokenCaptionInvariants(form) + controlsDifferingFromTheModel(window, form);
         if (!form.Picture5.visible) ++inYearZero;
         if (!desktop.unexpected.empty()) failure += " the click started " + desktop.unexpected;
         if (!failure.empty()) {
@@ -337,7 +288,12 @@ int run() {
 int main() {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const int status = ra3::test::run();
-    std::fflush(stdout);
-    return status;
+    try {
+        const int status = ra3::test::run();
+        std::fflush(stdout);
+        return status;
+    } catch (const std::invalid_argument& error) {  // a setting of the run that is no number
+        std::printf("FAIL %s\n", error.what());
+        return 1;
+    }
 }

@@ -9,19 +9,7 @@
 
 #include <string>
 
-namespace {
-
-std::string utf8(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
-                        nullptr, nullptr);
-    return text;
-}
-
-}  // namespace
+#include "ui/WideText.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     wchar_t report[MAX_PATH * 4];
@@ -36,10 +24,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     GetStartupInfoW(&startup);
     const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : -1;
 
-    const std::string text = "directory=" + utf8(std::wstring(directory, directoryLength)) +
-                             "\nmodule=" + utf8(std::wstring(module, moduleLength)) +
-                             "\ncommand=" + utf8(GetCommandLineW()) +
-                             "\nshow=" + std::to_string(show) + "\n";
+    const std::string text =
+        "directory=" + ra3::utf8Text(std::wstring(directory, directoryLength)) +
+        "\nmodule=" + ra3::utf8Text(std::wstring(module, moduleLength)) +
+        "\ncommand=" + ra3::utf8Text(GetCommandLineW()) + "\nshow=" + std::to_string(show) + "\n";
     HANDLE file = CreateFileW(report, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 2;

@@ -25,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramTexts.h"
 #include "ui/Design.h"
+#include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
 
 namespace {
@@ -33,16 +35,6 @@ namespace {
 using ra3::design::kButtons;
 using ra3::design::kContainers;
 using ra3::design::kLabels;
-
-std::string utf8(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
-                        nullptr, nullptr);
-    return text;
-}
 
 std::string escaped(const std::string& text) {
     std::string out;
@@ -66,7 +58,7 @@ std::string escaped(const std::string& text) {
 std::string textOf(HWND window) {
     wchar_t buffer[4096];
     const LRESULT length = SendMessageW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer));
-    return escaped(utf8(std::wstring(buffer, static_cast<std::size_t>(length))));
+    return escaped(ra3::utf8Text(std::wstring(buffer, static_cast<std::size_t>(length))));
 }
 
 std::wstring classOf(HWND window) {
@@ -192,13 +184,18 @@ int main() {
         const std::string command = line.substr(0, blank);
         const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
         if (command == "quit") break;
-        if (command == "wait") {
+        if (command == "box-texts") {  // what the five boxes must say, typed once for all tests
+            for (const ra3::test::InfoBoxText& box : ra3::test::menuBoxTexts()) {
+                say(box.item + "\t" + escaped(box.title) + "\t" + escaped(box.text));
+            }
+            say("end");
+        } else if (command == "wait") {
             main = waitForCalendar();
             say(main ? "ok" : "none");
         } else if (command == "windows") {
             for (HWND window : topLevelWindows()) {
                 if (IsWindowVisible(window)) {
-                    say(escaped(utf8(classOf(window))) + "\t" + textOf(window));
+                    say(escaped(ra3::utf8Text(classOf(window))) + "\t" + textOf(window));
                 }
             }
             say("end");

@@ -11,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
@@ -107,18 +107,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     showForm();
 }
 
-QWidget* MainWindow::containerInner(std::string_view name) const {
-    if (name == design::kWindow) return client_;
-    for (const auto& [containerName, inner] : containers_) {
-        if (containerName == name) return inner;
-    }
-    return nullptr;
+QWidget* MainWindow::parentOf(const design::Parent& parent) const {
+    return parent.isTop() ? client_ : containers_[parent.at()].inner;
 }
 
 void MainWindow::createContainers() {
     for (const design::Container& container : design::kContainers) {
-        QWidget* parent = containerInner(container.parent);
-        QFrame* box = nullptr;
+        QWidget* parent = parentOf(container.parent);
+        QWidget* outer = nullptr;
         QWidget* inner = nullptr;
         if (container.border == design::Border::frame) {
             auto* frame = new FrameBox(qText(container.caption), parent);
@@ -126,26 +122,26 @@ void MainWindow::createContainers() {
             frame->setGeometry(pixelRect(container.box));
             frame->setAccessibleName(qText(container.accessibleName));
             setBackColour(*frame, container.back);
+            outer = frame;
             inner = frame;  // elements of a frame are placed from its outer corner
         } else {
-            box = new ContainerBox(parent, container.border);
+            auto* box = new ContainerBox(parent, container.border);
             box->setObjectName(qText(container.name));
             box->setGeometry(pixelRect(container.box));
             box->setAccessibleName(qText(container.accessibleName));
             setBackColour(*box, container.back);
-            inner = container.name == design::kDecorationSurface ? new DecorationSurface(box)
-                                                                 : new QWidget(box);
+            inner = container.drawsDecoration ? new DecorationSurface(box) : new QWidget(box);
             inner->setObjectName(qText(container.name) + "_inner");
             inner->setGeometry(box->contentsRect());
+            outer = box;
         }
-        containers_.emplace_back(container.name, inner);
-        if (container.name == "Picture5") picture5_ = box;
+        containers_.push_back({outer, inner});
     }
 }
 
 void MainWindow::createLabels() {
     for (const design::Label& shown : design::kLabels) {
-        auto* label = new ClickableLabel(containerInner(shown.parent));
+        auto* label = new ClickableLabel(parentOf(shown.parent));
         label->setObjectName(qText(shown.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
@@ -165,14 +161,14 @@ void MainWindow::createLabels() {
             connect(label, &ClickableLabel::clicked, this,
                     [this, handler = shown.click] { deliver(handler); });
         }
-        views_.push_back({&shown.element.of(form_), label, &shown});
+        labels_.push_back({&shown.element.of(form_), label, &shown});
     }
 }
 
 void MainWindow::createButtons() {
     QWidget* previous = nullptr;
     for (const design::Button& pushed : design::kButtons) {
-        auto* button = new CaptionButton(qText(pushed.caption), containerInner(pushed.parent));
+        auto* button = new CaptionButton(qText(pushed.caption), parentOf(pushed.parent));
         button->setObjectName(qText(pushed.name));
         button->setGeometry(pixelRect(pushed.box));
         button->setFont(qFont(pushed.font));
@@ -186,9 +182,10 @@ void MainWindow::createButtons() {
 }
 
 void MainWindow::createMenus() {
-    std::map<std::string_view, QMenu*> menus;
-    for (const design::MenuItem& item : design::kMenuItems) {
-        QMenu* parentMenu = item.parent.empty() ? nullptr : menus.at(item.parent);
+    std::array<QMenu*, design::kMenuItems.size()> menus{};  // by index, for the menus
+    for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
+        const design::MenuItem& item = design::kMenuItems[i];
+        QMenu* parentMenu = item.parent.isTop() ? nullptr : menus[item.parent.at()];
         if (item.choose) {
             QAction* action = parentMenu->addAction(qText(item.caption));
             action->setObjectName(qText(item.name));
@@ -199,7 +196,7 @@ void MainWindow::createMenus() {
                                      : menuBar()->addMenu(qText(item.caption));
             menu->setObjectName(qText(item.name));
             menu->menuAction()->setObjectName(qText(item.name) + "_action");
-            menus[item.name] = menu;
+            menus[i] = menu;
         }
     }
 }
@@ -233,7 +230,7 @@ void MainWindow::deliver(Form1::Handler handler) {
 }
 
 void MainWindow::showForm() {
-    for (const ElementView& view : views_) {
+    for (const LabelView& view : labels_) {
         const DisplayElement& element = *view.element;
         view.label->setText(QString::fromStdString(element.caption));
         view.label->setVisible(element.visible);
@@ -242,10 +239,13 @@ void MainWindow::showForm() {
         setForeColour(*view.label, element.foreColour);
         showDescription(view);
     }
-    picture5_->setVisible(form_.Picture5.visible);
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        if (const auto element = design::kContainers[i].visibleAs)
+            containers_[i].box->setVisible((form_.*element).visible);
+    }
 }
 
-void MainWindow::showDescription(const ElementView& view) {
+void MainWindow::showDescription(const LabelView& view) {
     QLabel& label = *view.label;
     const design::Label& shown = *view.designed;
     QString description = qText(shown.description);

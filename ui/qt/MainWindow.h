@@ -26,7 +26,7 @@ class MainWindow : public QMainWindow {
     void showForm();
 
   private:
-    struct ElementView {
+    struct LabelView {
         const DisplayElement* element;
         QLabel* label;
         const design::Label* designed;
@@ -37,15 +37,18 @@ class MainWindow : public QMainWindow {
     void createButtons();
     void createMenus();
     void placeOnScreen();
-    QWidget* containerInner(std::string_view name) const;
+    QWidget* parentOf(const design::Parent& parent) const;
     void deliver(Form1::Handler handler);
-    void showDescription(const ElementView& view);
+    void showDescription(const LabelView& view);
 
     Form1& form_;
     QWidget* client_ = nullptr;
-    std::vector<std::pair<std::string_view, QWidget*>> containers_;  // name -> inner area
-    std::vector<ElementView> views_;
-    QWidget* picture5_ = nullptr;
+    struct ContainerView {
+        QWidget* box;    // the container with its border
+        QWidget* inner;  // the area its elements are placed in
+    };
+    std::vector<ContainerView> containers_;  // those of design::kContainers, by index
+    std::vector<LabelView> labels_;
 };
 
 }  // namespace ra3

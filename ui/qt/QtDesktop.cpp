@@ -3,7 +3,6 @@
 #include "ui/qt/QtDesktop.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -12,8 +11,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/DosLauncher.h"
-#include "ui/ProgramFolder.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowHints.h"
 
@@ -75,18 +72,6 @@ void QtDesktop::showBox(std::string_view title, std::string_view text) {
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     fixDialogHints(box);                            // a title bar with a close button only
     box.exec();
-}
-
-std::optional<std::string> QtDesktop::programFolder() const {
-#ifdef _WIN32
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
-#else
-    return executableFolder();
-#endif
-}
-
-void QtDesktop::openProgram(std::string_view file, std::string_view directory) {
-    if (launcher_) launcher_->open(file, directory);
 }
 
 void QtDesktop::endProgram() {

@@ -137,10 +137,6 @@ class PictureIcon final : public QIconEngine {
     QPixmap picture_;
 };
 
-bool sameFont(const design::Font& a, const design::Font& b) {
-    return a.family == b.family && a.points == b.points && a.bold == b.bold;
-}
-
 // Whether a caption drawn from the top of its label lies inside it: as wide as the label at
 // most, and with its lowest ink, a baseline's height from the top, above the lower edge.
 bool fits(const QFont& face, std::string_view caption, const design::Twips& box) {
@@ -155,7 +151,7 @@ QFont makeDesignFont(const design::Font& font) {
     face.setPixelSize(pixelSize(font));
     face.setBold(font.bold);
     for (const WidestCaption& caption : kWidestCaptions) {
-        if (!sameFont(caption.label.font, font)) continue;
+        if (caption.label.font != font) continue;
         while (face.pixelSize() > 1 && !fits(face, caption.text, caption.label.box)) {
             face.setPixelSize(face.pixelSize() - 1);
         }
@@ -170,7 +166,7 @@ QFont designFont(const design::Font& font) {
     // kept to the end of the process, past the application's font cache.
     static auto& made = *new std::vector<std::pair<design::Font, QFont>>;
     for (const auto& [designed, face] : made) {
-        if (sameFont(designed, font)) return face;
+        if (designed == font) return face;
     }
     return made.emplace_back(font, makeDesignFont(font)).second;
 }

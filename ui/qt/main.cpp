@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Clock.h"
 #include "core/Form1.h"
-#include "ui/DosLauncher.h"
+#include "ui/DetachedProcessLauncher.h"
+#include "ui/SystemClock.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/WindowSetup.h"
 
 int main(int argc, char* argv[]) {
-#ifndef _WIN32
     // The DOS edition starts with the environment the user started the calendar with, all but
     // the tokens of the calendar's own start, which the toolkit takes for this window.
     std::vector<std::string> userEnvironment = ra3::DetachedProcessLauncher::currentEnvironment();
@@ -23,7 +22,6 @@ int main(int argc, char* argv[]) {
         return variable.starts_with("DESKTOP_STARTUP_ID=") ||
                variable.starts_with("XDG_ACTIVATION_TOKEN=");
     });
-#endif
 
     // From here on only the calendar's own environment changes.
     ra3::raiseScaleFactorsBelowOne();
@@ -49,11 +47,7 @@ int main(int argc, char* argv[]) {
     ra3::MainWindow window(form);
     desktop.setOwner(&window);
 
-#ifdef _WIN32
-    ra3::ShellExecuteLauncher launcher(reinterpret_cast<void*>(window.winId()));
-#else
     ra3::DetachedProcessLauncher launcher(RA3_DOS_LAUNCHER, std::move(userEnvironment));
-#endif
     desktop.setLauncher(&launcher);
 
     window.show();

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/MainWindow.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <variant>
 
+#include "ui/WideText.h"
 #include "ui/win32/Resources.h"
-#include "ui/win32/WideText.h"
 
 namespace ra3 {
 namespace {
@@ -148,8 +149,6 @@ void MainWindow::createContainers(HINSTANCE instance) {
                          FALSE);
             groupBoxes_.push_back(groupBox);
         }
-        if (container.name == design::kDecorationSurface) decorationSurface_ = handle;
-        if (container.name == "Picture5") picture5_ = handle;
     }
 }
 
@@ -169,9 +168,9 @@ void MainWindow::createLabels(HINSTANCE instance) {
             box.right - box.left, box.bottom - box.top, parentOf(label.parent),
             childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
-        const Colour containerBack = label.parent == design::kWindow
+        const Colour containerBack = label.parent.isTop()
                                          ? Colour{SystemColour::buttonFace}
-                                         : containerOf(parentOf(label.parent)).back;
+                                         : design::kContainers[label.parent.at()].back;
         labels_.push_back({control, &label, containerBack, element.foreColour, element.backStyle});
     }
 }
@@ -212,10 +211,10 @@ void MainWindow::orderFocus() {
 
 HMENU MainWindow::createMenus() {
     HMENU bar = CreateMenu();
-    std::map<std::string_view, HMENU> menus;
+    std::array<HMENU, design::kMenuItems.size()> menus{};  // by index, for the menus
     for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
         const design::MenuItem& item = design::kMenuItems[i];
-        HMENU parent = item.parent.empty() ? bar : menus.at(item.parent);
+        HMENU parent = item.parent.isTop() ? bar : menus[item.parent.at()];
         const std::wstring caption = wideText(item.caption);  // "&" marks the access key
         if (item.choose) {
             AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(kFirstMenuItemId + i),
@@ -224,18 +223,14 @@ HMENU MainWindow::createMenus() {
             HMENU menu = CreatePopupMenu();
             AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
                         caption.c_str());
-            menus[item.name] = menu;
+            menus[i] = menu;
         }
     }
     return bar;
 }
 
-HWND MainWindow::parentOf(std::string_view name) const {
-    if (name == design::kWindow) return window_;
-    for (std::size_t i = 0; i < containers_.size(); ++i) {
-        if (design::kContainers[i].name == name) return containers_[i];
-    }
-    return nullptr;
+HWND MainWindow::parentOf(const design::Parent& parent) const {
+    return parent.isTop() ? window_ : containers_[parent.at()];
 }
 
 const design::Container& MainWindow::containerOf(HWND box) const {
@@ -295,7 +290,10 @@ void MainWindow::showForm() {
         if (windowText(view.control) != caption) SetWindowTextW(view.control, caption.c_str());
         showIfChanged(view.control, element.visible);
     }
-    showIfChanged(picture5_, form_.Picture5.visible);
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        if (const auto element = design::kContainers[i].visibleAs)
+            showIfChanged(containers_[i], (form_.*element).visible);
+    }
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -330,7 +328,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             return 1;
         }
         case WM_PAINT:
-            if (box == self->decorationSurface_) {
+            if (self->containerOf(box).drawsDecoration) {
                 self->paintDecoration(box);
                 return 0;
             }
@@ -404,10 +402,7 @@ RECT MainWindow::scaledBox(const design::Twips& box) const {
 
 HFONT MainWindow::font(const design::Font& wanted) {
     for (const auto& [design, handle] : fonts_) {
-        if (design.family == wanted.family && design.points == wanted.points &&
-            design.bold == wanted.bold) {
-            return handle;
-        }
+        if (design == wanted) return handle;
     }
     // A negative height asks for the character height: the point size at the screen's dpi.
     HFONT handle = CreateFontW(

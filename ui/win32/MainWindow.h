@@ -70,7 +70,7 @@ class MainWindow {
     void createButtons(HINSTANCE instance);
     void orderFocus();
     HMENU createMenus();
-    HWND parentOf(std::string_view name) const;
+    HWND parentOf(const design::Parent& parent) const;
     const design::Container& containerOf(HWND box) const;
 
     void deliver(Form1::Handler handler);
@@ -90,8 +90,6 @@ class MainWindow {
     std::vector<LabelView> labels_;
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
-    HWND picture5_ = nullptr;
-    HWND decorationSurface_ = nullptr;
     std::vector<std::pair<design::Font, HFONT>> fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
 };

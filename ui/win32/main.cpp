@@ -9,9 +9,9 @@
 #include <clocale>
 
 #include "core/Form1.h"
-#include "ui/DosLauncher.h"
+#include "ui/ShellExecuteLauncher.h"
+#include "ui/SystemClock.h"
 #include "ui/win32/MainWindow.h"
-#include "ui/win32/Win32Clock.h"
 #include "ui/win32/Win32Desktop.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
@@ -22,7 +22,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // Numbers are read with the user's decimal separator, as the Qt edition does.
     std::setlocale(LC_ALL, "");
 
-    ra3::Win32Clock clock;
+    ra3::SystemClock clock;
     ra3::Win32Desktop desktop;
     ra3::Form1 form(clock, desktop);
     ra3::MainWindow window(form, instance);
