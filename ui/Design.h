@@ -294,6 +294,10 @@ inline constexpr auto kButtons = [] {
 static_assert(everyParentResolved(kButtons),
               "the parent of a button must be the window or a container of kContainers");
 
+// The month display, NMese or meseparola whichever is shown, takes the keyboard focus right
+// after this button; Space and Enter switch it as a click does.
+inline constexpr std::string_view kMonthDisplayFocusAfter = "Command3";
+
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {
     int x1, y1, x2, y2;

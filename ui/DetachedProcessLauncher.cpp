@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/DosEmulator.h"
+
 extern char** environ;
 
 namespace ra3 {
@@ -53,24 +55,6 @@ std::string findLauncher(const std::string& launcher) {
         if (isExecutableFile(candidate)) return candidate;
         if (colon == std::string_view::npos) break;
         folders.remove_prefix(colon + 1);
-    }
-    return {};
-}
-
-// DOSBox and DOSBox-X stay at their C:\> prompt when the program they were given ends, unless
-// they are told to close with it.
-struct EmulatorOption {
-    std::string_view launcherName;
-    std::string_view exitWithProgram;
-};
-constexpr EmulatorOption kEmulatorOptions[] = {{"dosbox", "-exit"}, {"dosbox-x", "-exit"}};
-
-std::string_view exitOptionOf(std::string_view launcher) {
-    const std::size_t slash = launcher.rfind('/');
-    const std::string_view name =
-        slash == std::string_view::npos ? launcher : launcher.substr(slash + 1);
-    for (const EmulatorOption& emulator : kEmulatorOptions) {
-        if (emulator.launcherName == name) return emulator.exitWithProgram;
     }
     return {};
 }
@@ -145,9 +129,9 @@ void DetachedProcessLauncher::open(std::string_view file, std::string_view direc
     std::string launcher = findLauncher(launcher_);
     if (launcher.empty()) return;
 
-    std::string exitOption(exitOptionOf(launcher_));
-    std::vector<char*> arguments{launcher.data(), program.data()};
-    if (!exitOption.empty()) arguments.push_back(exitOption.data());
+    std::vector<std::string> emulatorArguments = dosEmulatorArguments(launcher_, program);
+    std::vector<char*> arguments{launcher.data()};
+    for (std::string& argument : emulatorArguments) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
     std::vector<char*> environment;
     for (std::string& variable : environment_) environment.push_back(variable.data());

@@ -14,9 +14,10 @@ namespace ra3 {
 
 // A DOS emulator runs it: `launcher` (a program on PATH or a full path) is started as a
 // process of the system's, not the calendar's, with the full path of the file as its first
-// argument and the directory as its working directory; DOSBox and DOSBox-X also get their
-// option to close when the program ends. No shell is involved, so no character of the
-// folder's name can change what runs, and nothing of the start stays with the calendar.
+// argument and the directory as its working directory; the DOS emulators that
+// ui/DosEmulator.h knows also get their option to close when the program ends. No shell is
+// involved, so no character of the folder's name can change what runs, and nothing of the
+// start stays with the calendar.
 class DetachedProcessLauncher final : public DosLauncher {
   public:
     // The launcher starts with `environment` ("NAME=value" each).

@@ -9,8 +9,10 @@
 
 namespace ra3 {
 
-// The desktop shell's own start of a program file, in its wide form, so that a folder named
-// with letters outside the system's ANSI code page works as well.
+// The start on Windows, of the file in `directory` and no other, in the wide forms, so that a
+// folder named with letters outside the system's ANSI code page works as well. A Windows
+// program is started directly; a DOS program by an installed DOS emulator, or else by the
+// desktop shell, on behalf of the owner window.
 class ShellExecuteLauncher final : public DosLauncher {
   public:
     // `ownerWindow` is the HWND of the calendar's window, or nullptr.

@@ -14,10 +14,11 @@ namespace {
 class Keyboard : public WindowTest {};
 
 TEST_F(Keyboard, TabMovesThroughTheButtonsInReadingOrder) {
-    const QStringList readingOrder{"Command7", "Command6", "Command2", "a1sopra",  "a2sopra",
-                                   "a3sopra",  "a4sopra",  "Command5", "Command4", "Command3",
-                                   "a1sotto",  "a2sotto",  "a3sotto",  "a4sotto",  "Command9",
-                                   "Command8", "Command1"};
+    // The month display, the word as the window opens, right after the month's "-".
+    const QStringList readingOrder{"Command7",   "Command6", "Command2", "a1sopra",  "a2sopra",
+                                   "a3sopra",    "a4sopra",  "Command5", "Command4", "Command3",
+                                   "meseparola", "a1sotto",  "a2sotto",  "a3sotto",  "a4sotto",
+                                   "Command9",   "Command8", "Command1"};
     widget(readingOrder.front().toUtf8().constData())->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < readingOrder.size(); ++i) {
@@ -31,6 +32,33 @@ TEST_F(Keyboard, SpaceOnAFocusedButtonClicksIt) {
     widget("a4sopra")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(text("a4"), "9");
+}
+
+// A keyboard alone switches the month display: the space bar and Enter, on the one shown,
+// which keeps the focus; it draws the style's focus mark while it has the focus.
+TEST_F(Keyboard, SpaceAndEnterSwitchTheFocusedMonthDisplay) {
+    widget("Command3")->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = label("meseparola")->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label("meseparola"));
+    EXPECT_NE(label("meseparola")->grab().toImage(), unfocused);
+    struct Press {
+        Qt::Key key;
+        const char* shown;
+        const char* hidden;
+        QString caption;
+    };
+    for (const Press& press : {Press{Qt::Key_Space, "NMese", "meseparola", "3"},
+                               Press{Qt::Key_Return, "meseparola", "NMese", "marzo"},
+                               Press{Qt::Key_Enter, "NMese", "meseparola", "3"}}) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        EXPECT_TRUE(label(press.shown)->isVisible()) << press.shown;
+        EXPECT_FALSE(label(press.hidden)->isVisible()) << press.hidden;
+        EXPECT_EQ(text(press.shown), press.caption);
+        EXPECT_EQ(QApplication::focusWidget(), label(press.shown)) << press.shown;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget("a1sotto"));
 }
 
 TEST_F(Keyboard, AddsNoKeysOfItsOwn) {

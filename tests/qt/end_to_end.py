@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 # SPDX-License-Identifier: MIT
 """The real ra3 binary in a real X server (Xvfb): its title, its fixed client area, a real
-click on a "+" that changes the screen, and "Esci" that ends the process."""
+click on a "+" that changes the screen, the month display switched by the keyboard alone, and
+"Esci" that ends the process."""
 
 import os
 import shutil
@@ -81,6 +82,26 @@ def main():
             env=env)
         time.sleep(0.5)
         check(pixels(env, shot, *digit) != before, "a click on the year's \"+\" changes the digit shown")
+
+        # The focus is on the year's "+" just clicked; Tab goes on to "-" of the day's tens and
+        # units and of the month, then to the month display, where the space bar shows the
+        # number and Enter the word again, with the focus kept on it.
+        run("xdotool", "windowfocus", "--sync", window, env=env)
+        month = (client_x + 72 + 2, client_y + 88 + 2, 117, 29)  # inside Picture3's border
+        for _ in range(4):
+            run("xdotool", "key", "--window", window, "Tab", env=env)
+            time.sleep(0.2)
+        time.sleep(0.3)
+        focused_word = pixels(env, shot, *month)
+        run("xdotool", "key", "--window", window, "space", env=env)
+        time.sleep(0.5)
+        number = pixels(env, shot, *month)
+        run("xdotool", "key", "--window", window, "Return", env=env)
+        time.sleep(0.5)
+        word_again = pixels(env, shot, *month)
+        check(number != focused_word and word_again == focused_word,
+              "Tab reaches the month display after the month's \"-\": the space bar switches it to "
+              "the number and Enter back to the word, which keeps the focus")
 
         run("xdotool", "windowfocus", "--sync", window, env=env)
         run("xdotool", "key", "--window", window, "alt+f", env=env)

@@ -7,12 +7,17 @@ as any Windows program can read them.
 
 Default run: title, frame and the client area's size and place; the start on today's local date
 (in a time zone chosen so that it differs from the UTC date); a spinner that changes the weekday;
-the month word that switches to the number; Tab, shift+Tab and the space bar on the push
-buttons; the five boxes; "Programma Dos VO2" with and without
+the chosen day marked alone; the window as a screen reader reads it and presses it through
+the system's accessibility layer (msaa_probe.exe); the month word that switches to the number;
+Tab, shift+Tab and the space bar on the push buttons and the month display; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
 
---scaling: the window at 144 and 192 dpi, the LogPixels of the Wine prefix.
+--scaling: the window at 96, 144 and 192 dpi (the LogPixels of the Wine prefix), with the fonts
+that Wine finds on the desktop and again with Wine's own fonts (fonts-wine) in the prefix, where
+"MS Sans Serif" is a bitmap face: the place and size of the client area and of a few controls,
+Picture8's border inside the client area, the height of the digits against the design, and only
+whole lines of the note of a day dropped by the reform.
 
 Screenshots go to the folder given with --screenshots."""
 
@@ -67,6 +72,13 @@ def scaled_box(box, dpi):
             scaled(left + width, dpi) - scaled(left, dpi), scaled(top + height, dpi) - scaled(top, dpi))
 
 
+def scaled_client(dpi):
+    """The client area on the screen: its size rounded as that of a container spanning it from
+    its left edge, Picture8."""
+    left, top, width, height = CLIENT
+    return (scaled(left, dpi), scaled(top, dpi), scaled(width, dpi), scaled(height, dpi))
+
+
 def unescape(text):
     out, i = [], 0
     while i < len(text):
@@ -97,8 +109,10 @@ class Probe:
     def ask_list(self, command):
         lines = [self.ask(command)]
         while lines[-1] != "end":
-            line = self.process.stdout.readline().decode("utf-8").rstrip("\r\n")
-            lines.append(line)
+            line = self.process.stdout.readline()
+            if not line:
+                sys.exit(f"window_probe.exe ended at {command!r}")
+            lines.append(line.decode("utf-8").rstrip("\r\n"))
         return lines[:-1]
 
     def rect(self, name):
@@ -114,9 +128,10 @@ class Probe:
     def boxes(self):
         found = []
         for line in self.ask_list("boxes"):
-            _, title, statics, buttons, icons = line.split("\t")
+            _, title, statics, buttons, icons, owned = line.split("\t")
             found.append({"title": unescape(title), "text": [unescape(s) for s in statics.split("|")],
-                          "buttons": buttons.split("|") if buttons else [], "icons": int(icons)})
+                          "buttons": buttons.split("|") if buttons else [], "icons": int(icons),
+                          "owned": owned == "1"})
         return found
 
     def close(self):
@@ -133,11 +148,26 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
+class ScreenReader(Probe):
+    """msaa_probe.exe: the calendar through the system's accessibility layer."""
+
+    def tree(self):
+        found = {}
+        for line in self.ask_list("tree"):
+            name, role, *rest = line.split("\t")
+            rest += [""] * (3 - len(rest))
+            found[name] = {"role": int(role) if role != "none" else None,
+                           "name": unescape(rest[0]), "description": unescape(rest[1]),
+                           "action": unescape(rest[2])}
+        return found
+
+
 class Calendar:
     """One run of ra3.exe with the probe beside it."""
 
     def __init__(self, session, args, program, env=None, cwd=None):
         self.session = session
+        self.args = args
         started = time.monotonic()
         self.process = session.start(program, env=env or session.env, cwd=cwd,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -221,7 +251,7 @@ def check_frame(calendar, session, dpi):
     maximum = properties.split("maximum size:")[1].split("\n")[0].strip()
     check(minimum == maximum, f"the size is fixed ({minimum} / {maximum})")
 
-    expected = scaled_box(CLIENT, dpi)
+    expected = scaled_client(dpi)
     client = tuple(int(v) for v in calendar.probe.ask("client").split())
     check(client == expected, f"client area {expected[2]} x {expected[3]} at {expected[0]}, {expected[1]} "
                               f"at {dpi} dpi (Windows says {client[2]} x {client[3]} at {client[0]}, {client[1]})")
@@ -285,6 +315,152 @@ def check_spinner(calendar, session, today):
     check(probe.text("risultato") == before, "the year's \"-\" brings the weekday back")
 
 
+COLOR_HIGHLIGHT = 13  # the system colour of the chosen day's cell
+
+
+def day_cell(year, month, day):
+    """The name of the grid's cell that shows a day: Label2_1 is the Monday of the first row."""
+    return f"Label2_{datetime.date(year, month, 1).weekday() + day}"
+
+
+def marked_cells(calendar, session):
+    """The day cells whose back shows the highlight colour: the marked days on the screen."""
+    highlight = tuple(int(v) for v in calendar.probe.ask(f"syscolor {COLOR_HIGHLIGHT}").split())
+    marked = []
+    for index in range(1, 38):
+        rect = tuple(int(v) for v in calendar.probe.ask(f"visible Label2_{index}").split())
+        pixels = [p for row in session.pixels(*rect) for p in row]
+        if sum(1 for p in pixels if p == highlight) > len(pixels) // 3:
+            marked.append(f"Label2_{index}")
+    return marked, highlight
+
+
+def check_day_mark(calendar, session, today):
+    """Exactly one cell of the grid is marked, the chosen day's, after a day's spinner moved the
+    choice to the next or the previous day and back; the marked cell shows its number on the
+    highlight colour."""
+    probe = calendar.probe
+    day = today.day
+    units = day % 10
+    forward = ("Command6", "Command4", day + 1 if units != 9 else day - 9)
+    backward = ("Command4", "Command6", day - 1 if units != 0 else day + 9)
+    for click, undo, other in (forward, backward):
+        try:
+            datetime.date(today.year, today.month, other)
+        except ValueError:
+            continue
+        for step, shown in ((click, other), (undo, day)):
+            calendar.click(step)
+            wait_for(lambda: probe.text("g2") == str(shown % 10), 5)
+            wanted = day_cell(today.year, today.month, shown)
+            marked, highlight = marked_cells(calendar, session)
+            check(marked == [wanted], f"after {step} only the cell of day {shown} is marked "
+                                      f"({wanted}; marked: {marked})")
+            # Its number on its own back colour: within the number's bounds the highlight
+            # shows between the strokes.
+            rows = session.pixels(*(int(v) for v in probe.ask(f"visible {wanted}").split()))
+            ink = [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if p != highlight]
+            if ink:
+                xs, ys = [x for x, _ in ink], [y for _, y in ink]
+                inside = [rows[y][x] for y in range(min(ys), max(ys) + 1)
+                          for x in range(min(xs), max(xs) + 1)]
+                share = sum(1 for p in inside if p == highlight) / len(inside)
+            check(ink and share > 0.3, f"and day {shown}'s number is drawn on the highlight colour "
+                                       f"({share if ink else 0:.0%} of its bounds)")
+        break
+
+
+# The roles of the system's accessibility layer.
+ROLE_GROUPING, ROLE_COLUMN_HEADER, ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 20, 25, 41, 43
+# What a screen reader calls each push button, in the window's words.
+BUTTON_NAMES = {
+    "Command7": "Aumenta le decine del giorno", "Command6": "Aumenta le unità del giorno",
+    "Command2": "Aumenta il mese", "a1sopra": "Aumenta le migliaia dell'anno",
+    "a2sopra": "Aumenta le centinaia dell'anno", "a3sopra": "Aumenta le decine dell'anno",
+    "a4sopra": "Aumenta le unità dell'anno", "Command5": "Diminuisci le decine del giorno",
+    "Command4": "Diminuisci le unità del giorno", "Command3": "Diminuisci il mese",
+    "a1sotto": "Diminuisci le migliaia dell'anno", "a2sotto": "Diminuisci le centinaia dell'anno",
+    "a3sotto": "Diminuisci le decine dell'anno", "a4sotto": "Diminuisci le unità dell'anno",
+    "Command9": "Mese precedente", "Command8": "Mese successivo",
+    "Command1": "Ritorna al giorno corrente"}
+WEEKDAY_HEADERS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
+GROUPS = {"Picture4": "Risultato", "Picture2": "Giorno", "Picture3": "Mese", "Picture1": "Anno",
+          "Picture8": "Calendario del mese", "Picture5": "Mese in griglia", "Frame1": "Note"}
+
+
+def check_screen_reader(calendar, args, today):
+    """The calendar as a screen reader reads it through the system's accessibility layer
+    (oleacc, from another process): every push button by the name the window gives it, the
+    weekday headers and the groups by theirs, the chosen day said to be chosen, the month
+    display a button whose description says what it shows; pressed there, the buttons and the
+    month display do what their click does; a year step tells of the names that changed, each
+    once, and of no other."""
+    reader = ScreenReader(calendar.session, args.msaa)
+    try:
+        if reader.ask("wait") != "ok":
+            check(False, "msaa_probe.exe finds the calendar's window")
+            return
+        tree = reader.tree()
+        with open(os.path.join(args.screenshots, "win32-msaa-tree.txt"), "w", encoding="utf-8") as out:
+            for name in sorted(tree):
+                out.write(f"{name}\t{tree[name]}\n")
+        wrong = [n for n, wanted in BUTTON_NAMES.items()
+                 if (tree.get(n, {}).get("name"), tree.get(n, {}).get("role")) != (wanted, ROLE_PUSH_BUTTON)
+                 or not tree[n]["action"]]
+        check(not wrong, f"the 17 push buttons read their names as buttons with a default action "
+                         f"(wrong: {[(n, tree.get(n)) for n in wrong]})")
+        headers = [(tree[f"Label2_{38 + i}"]["name"], tree[f"Label2_{38 + i}"]["role"]) for i in range(7)]
+        check(headers == [(h, ROLE_COLUMN_HEADER) for h in WEEKDAY_HEADERS],
+              f"the weekday headers read as column headers lunedì to domenica ({headers})")
+        groups = {n: (tree[n]["name"], tree[n]["role"]) for n in GROUPS}
+        check(groups == {n: (g, ROLE_GROUPING) for n, g in GROUPS.items()},
+              f"the containers read as named groups ({groups})")
+        chosen = [n for n, facts in tree.items() if facts["description"] == "Giorno scelto"]
+        wanted = day_cell(today.year, today.month, today.day)
+        check(chosen == [wanted] and tree[wanted]["name"] == str(today.day) and
+              tree[wanted]["role"] == ROLE_STATIC_TEXT,
+              f"only the chosen day {wanted} is described as chosen ({chosen}, {tree.get(wanted)})")
+        check(tree["risultato"]["name"] == WEEKDAYS[today.weekday()] and
+              tree["risultato"]["description"] == "Giorno della settimana",
+              f"the headline reads the weekday ({tree['risultato']})")
+        word = tree["meseparola"]
+        check((word["role"], word["name"], word["description"]) ==
+              (ROLE_PUSH_BUTTON, "Mostra il mese in numero", f"Mese in parole: {MONTHS[today.month - 1]}")
+              and word["action"], f"the month word is a button that says what it shows ({word})")
+
+        check(reader.ask("press meseparola") == "ok" and
+              wait_for(lambda: calendar.probe.label("NMese")[0], 5),
+              "its default action shows the month number, as a click does")
+        number = reader.tree()["NMese"]
+        check(number["description"] == f"Mese in numero: {today.month}" and
+              number["name"] == "Mostra il mese in parole",
+              f"and the number then says what it shows ({number})")
+        check(reader.ask("press NMese") == "ok" and
+              wait_for(lambda: calendar.probe.label("meseparola")[0], 5),
+              "the number's default action shows the word again")
+
+        # One year step: the names that change, against the events.
+        before = reader.tree()
+        reader.ask("watch")
+        year = today.year - today.year % 10 + (today.year % 10 + 1) % 10
+        pressed = reader.ask("press a4sopra")
+        wait_for(lambda: calendar.probe.text("a4") == str(year % 10), 5)
+        events = reader.ask_list("events")
+        after = reader.tree()
+        changed = sorted(n for n in after if after[n]["name"] != before[n]["name"])
+        weekday = weekday_of(year, today.month, today.day)
+        check(pressed == "ok" and after["risultato"]["name"] == (weekday or "Giorno inesistente") and
+              after["a4"]["name"] == str(year % 10),
+              f"the year's \"+\" pressed by its default action makes the year {year}: "
+              f"{after['risultato']['name']!r}")
+        check(changed and sorted(events) == changed,
+              f"the year step tells of each name that changed once and of no other "
+              f"(changed {changed}, events {sorted(events)})")
+        calendar.click("a4sotto")
+    finally:
+        reader.close()
+
+
 def check_month_switch(calendar, today):
     probe = calendar.probe
     calendar.click("meseparola")
@@ -296,16 +472,17 @@ def check_month_switch(calendar, today):
           "a click on the number shows the word again")
 
 
-# The push buttons in reading order, top to bottom and left to right.
+# The push buttons in reading order, top to bottom and left to right, with the month display
+# (the word, as the window opens) right after the month's "-".
 READING_ORDER = ["Command7", "Command6", "Command2", "a1sopra", "a2sopra", "a3sopra", "a4sopra",
-                 "Command5", "Command4", "Command3", "a1sotto", "a2sotto", "a3sotto", "a4sotto",
-                 "Command9", "Command8", "Command1"]
+                 "Command5", "Command4", "Command3", "meseparola", "a1sotto", "a2sotto",
+                 "a3sotto", "a4sotto", "Command9", "Command8", "Command1"]
 
 
 def check_focus_keys(calendar):
     """Tab walks round the push buttons in reading order, into Picture5 and Frame1 as well,
-    shift+Tab walks back, and the space bar presses the button that has the focus. The walk
-    starts at the button clicked last."""
+    and the month display; shift+Tab walks back, and the space bar presses the button that has
+    the focus. The walk starts at the button clicked last."""
     probe, session = calendar.probe, calendar.session
     session.xdotool("windowfocus", "--sync", calendar.x_window)
     visited = []
@@ -335,6 +512,39 @@ def check_focus_keys(calendar):
     check(probe.text("a4") == str((int(before) - 1) % 10),
           f"the space bar presses the year's \"-\" when it has the focus ({before} to {probe.text('a4')})")
     calendar.click("a4sopra")
+
+
+def check_month_keys(calendar, today):
+    """A keyboard alone switches the month display: Tab reaches it after the month's "-", the
+    space bar and Enter switch it, the focus stays on the one shown, and it shows the focus mark
+    while it has the focus."""
+    probe, session = calendar.probe, calendar.session
+    session.xdotool("windowfocus", "--sync", calendar.x_window)
+    for _ in READING_ORDER:
+        if probe.ask("focus") == "Command3":
+            break
+        session.xdotool("key", "Tab")
+        time.sleep(0.1)
+    word = tuple(int(v) for v in probe.ask("visible meseparola").split())
+    unfocused = session.pixels(*word)
+    session.xdotool("key", "Tab")
+    focused = wait_for(lambda: probe.ask("focus") == "meseparola", 3)
+    check(focused, f"Tab after the month's \"-\" reaches the month word (focus on {probe.ask('focus')})")
+    marked = wait_for(lambda: (shown := session.pixels(*word)) != unfocused and shown, 3)
+    check(marked, "the month word shows the focus mark while it has the focus")
+    for key, shown, hidden, caption in (("space", "NMese", "meseparola", str(today.month)),
+                                        ("Return", "meseparola", "NMese", MONTHS[today.month - 1])):
+        session.xdotool("key", key)
+        wait_for(lambda: probe.label(shown)[0], 3)
+        check(probe.label(shown) == (True, caption) and not probe.label(hidden)[0] and
+              probe.ask("focus") == shown,
+              f"{key} switches the display to {shown} {caption!r}, which keeps the focus "
+              f"({probe.label(shown)}, focus on {probe.ask('focus')})")
+    session.xdotool("key", "Tab")
+    wait_for(lambda: probe.ask("focus") == "a1sotto", 3)
+    plain = wait_for(lambda: session.pixels(*word) == unfocused, 3)
+    check(probe.ask("focus") == "a1sotto" and plain,
+          f"Tab moves on to {probe.ask('focus')}, and the word looks as before it had the focus")
 
 
 # The keys that open each box, in menu order; the texts come from the tests' own table, read
@@ -371,6 +581,7 @@ def check_boxes(calendar, session, args):
         check(box["text"] == [text], f"{title!r} says its text exactly (says {box['text']!r})")
         check(box["buttons"] == ["OK"] and box["icons"] == 0,
               f"{title!r} has one OK button and no icon ({box['buttons']}, {box['icons']} icons)")
+        check(box["owned"], f"{title!r} is owned by the calendar's window")
         check(probe.ask("enabled") == "0", f"the calendar takes no input while {title!r} is open")
         if title == "Versione":
             session.screenshot(os.path.join(args.screenshots, "win32-box.png"))
@@ -465,10 +676,16 @@ def end_to_end(args):
         step('today')
         check_spinner(calendar, session, today)
         step('spinner')
+        check_day_mark(calendar, session, today)
+        step('the chosen day marked')
+        check_screen_reader(calendar, args, today)
+        step('screen reader')
         check_month_switch(calendar, today)
         step('month word and number')
         check_focus_keys(calendar)
         step('focus keys')
+        check_month_keys(calendar, today)
+        step('month display by the keyboard')
         check_boxes(calendar, session, args)
         step('boxes')
         check_dos_edition(calendar, session, folder, report)
@@ -497,34 +714,201 @@ def end_to_end(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
+WINE_FONTS = "/usr/share/wine/fonts"  # Wine's own fonts, of the package fonts-wine
+# The design's 18-point digits: their ink is this part of the character height in a sans serif
+# face (Arial and its kin 0.72, Liberation Sans 0.69). A face drawn a size smaller falls out.
+DIGIT_POINTS = 18
+DIGIT_SHARE = (0.66, 0.76)
+NOTE_BOX = (120 + 120, 6960 + 300, 2535, 615)  # Label1 in Frame1, from its outer corner
+
+
+def fonts_name(fonts):
+    return "winefonts" if fonts == "Wine's own fonts" else "desktopfonts"
+
+
+def install_wine_fonts(prefix):
+    """Wine's own fonts in the prefix's font folder, where Wine looks for "MS Sans Serif" as the
+    bitmap face sserife.fon. The names of the files put there."""
+    if not os.path.exists(os.path.join(WINE_FONTS, "sserife.fon")):
+        sys.exit(f"{WINE_FONTS}/sserife.fon is missing: run scripts/setup-debian (fonts-wine)")
+    folder = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    os.makedirs(folder, exist_ok=True)
+    installed = []
+    for name in sorted(os.listdir(WINE_FONTS)):
+        if not os.path.exists(os.path.join(folder, name)):
+            shutil.copy(os.path.join(WINE_FONTS, name), os.path.join(folder, name))
+            installed.append(os.path.join(folder, name))
+    return installed
+
+
+def ink_rows(rows, background):
+    """The indices of the rows that hold a pixel other than the background."""
+    return [y for y, row in enumerate(rows) if any(p != background for p in row)]
+
+
+def row_runs(indices):
+    """Runs of consecutive row indices, as (first, last)."""
+    runs = []
+    for y in indices:
+        if runs and y == runs[-1][1] + 1:
+            runs[-1] = (runs[-1][0], y)
+        else:
+            runs.append((y, y))
+    return runs
+
+
+def set_digit(calendar, name, button, wanted):
+    """Clicks a spinner until the label shows the wanted text."""
+    for _ in range(13):
+        shown = calendar.probe.text(name)
+        if shown == wanted:
+            return True
+        calendar.click(button)
+        wait_for(lambda: calendar.probe.text(name) != shown, 5)  # one step at a time
+    return calendar.probe.text(name) == wanted
+
+
+def check_digit_height(calendar, session, dpi, fonts):
+    """The ink of the year's and the day's digits, as tall as the design's 18 points make them
+    at this dpi, in either font set."""
+    heights = {}
+    for name in ("a1", "a2", "a3", "a4", "g1", "g2"):
+        rect = tuple(int(v) for v in calendar.probe.ask(f"visible {name}").split())
+        rows = session.pixels(*rect)
+        ink = ink_rows(rows, rows[0][0])
+        heights[name] = ink[-1] - ink[0] + 1 if ink else 0
+    character = DIGIT_POINTS * dpi / 72
+    low, high = (share * character for share in DIGIT_SHARE)
+    check(all(low <= h <= high for h in heights.values()),
+          f"with {fonts} at {dpi} dpi the digits are {low:.1f} to {high:.1f} pixels high, "
+          f"{DIGIT_SHARE[0]} to {DIGIT_SHARE[1]} of {DIGIT_POINTS} points (are {heights})")
+
+
+def darkness(rows):
+    """How dark each pixel is against the most common colour, the background: 0 to 1."""
+    counts = {}
+    for row in rows:
+        for p in row:
+            counts[p] = counts.get(p, 0) + 1
+    background = sum(max(counts, key=counts.get)) or 1
+    return [[min(1.0, max(0.0, (background - sum(p)) / background)) for p in row] for row in rows]
+
+
+def stroke_widths(shade, columns, strokes):
+    """Down each column that crosses `strokes` strokes, the ink in pixels per stroke:
+    antialiased edges count by their darkness."""
+    widths = []
+    for x in columns:
+        column = [row[x] for row in shade]
+        crossings = sum(1 for y in range(1, len(column)) if column[y] > 0.5 >= column[y - 1])
+        if crossings == strokes:
+            widths.append(sum(column) / strokes)
+    return sorted(widths)
+
+
+def inside_border(rect):
+    """A push button's rectangle within its 3D border."""
+    left, top, width, height = rect
+    return (left + 3, top + 3, width - 6, height - 6)
+
+
+def check_bold_arrows(calendar, session, dpi, fonts):
+    """"<" and ">" are bold, the "+" of the same size is not: down the arms of "<" the strokes
+    are clearly thicker than the crossbar of "+" (in a regular face about as thick, in a bold one
+    about 1.5 times, seen under Wine at 96, 144 and 192 dpi)."""
+    plus = darkness(session.pixels(*inside_border(calendar.probe.rect("Command7"))))
+    inked = [x for row in plus for x, d in enumerate(row) if d > 0.5]
+    # Left of the upright, where each column crosses the crossbar alone.
+    left, right = min(inked), max(inked)
+    crossbar = stroke_widths(plus, range(left + 1, left + max(2, (right - left) // 4)), 1)
+    arrow = darkness(session.pixels(*inside_border(calendar.probe.rect("Command9"))))
+    inked = [x for row in arrow for x, d in enumerate(row) if d > 0.5]
+    # The right half of "<", where each column crosses both arms.
+    arms = stroke_widths(arrow, range((min(inked) + max(inked)) // 2, max(inked)), 2)
+    thin = crossbar[len(crossbar) // 2] if crossbar else 0
+    thick = arms[len(arms) // 2] if arms else 0
+    check(thin and thick >= 1.3 * thin,
+          f"with {fonts} at {dpi} dpi \"<\" is bold: its arms are {thick:.1f} pixels thick down "
+          f"a column, the crossbar of \"+\" {thin:.1f}")
+
+
+def check_picture8_border(calendar, session, dpi):
+    """Picture8 spans the client area: its sunken border ends on the client area's last column,
+    with the same two colours on the right as along its bottom."""
+    client = tuple(int(v) for v in calendar.probe.ask("client").split())
+    left, top, width, height = calendar.probe.rect("Picture8")
+    check(left == client[0] and width == client[2],
+          f"at {dpi} dpi Picture8 is as wide as the client area ({width} and {client[2]})")
+    right = client[0] + client[2]
+    middle = session.pixels(right - 2, top + height // 2, 2, 1)[0]
+    bottom = [row[0] for row in session.pixels(left + width // 2, top + height - 2, 1, 2)]
+    check(middle == bottom, f"and its right border shows whole in the client area's last columns "
+                            f"(right edge {middle}, bottom edge {bottom})")
+
+
+def check_whole_lines(calendar, session, dpi, fonts):
+    """On 10 October 1582 the note is longer than Label1: only the lines that fit whole are
+    drawn, none cut at the lower edge."""
+    probe = calendar.probe
+    steps = [("a1", "a1sopra", "1"), ("a2", "a2sopra", "5"), ("a3", "a3sopra", "8"),
+             ("a4", "a4sopra", "2"), ("NMese", "Command2", "10"), ("g1", "Command7", "1"),
+             ("g2", "Command6", "0")]
+    reached = all(set_digit(calendar, *step) for step in steps)
+    check(reached and probe.text("risultato") == "Giorno inesistente",
+          f"at {dpi} dpi the spinners reach 10/10/1582, a day dropped by the reform "
+          f"(shows {probe.text('risultato')!r})")
+    client = tuple(int(v) for v in probe.ask("client").split())
+    box = scaled_box(NOTE_BOX, dpi)
+    rows = session.pixels(client[0] + box[0], client[1] + box[1], box[2], box[3])
+    lines = row_runs(ink_rows(rows, rows[-1][0]))
+    session.screenshot(os.path.join(calendar.args.screenshots,
+                                    f"win32-{dpi}dpi-{fonts_name(fonts)}-1582.png"))
+    tallest = max((last - first + 1 for first, last in lines), default=0)
+    check(len(lines) >= 2 and lines[-1][1] < box[3] - 1 and
+          all(last - first + 1 >= 0.6 * tallest for first, last in lines),
+          f"with {fonts} at {dpi} dpi the note shows whole lines only, none cut by Label1's lower "
+          f"edge (rows of ink {lines} in {box[3]} rows)")
+
+
 def scaling(args):
     os.makedirs(args.screenshots, exist_ok=True)
     prefix = os.environ["WINEPREFIX"]
+    installed = []
     try:
-        for dpi in (144, 192):
-            set_dpi(prefix, dpi)
-            session = WineSession(1000, 1300)
-            calendar = None
-            try:
-                calendar = Calendar(session, args, args.ra3)
-                check_frame(calendar, session, dpi)
-                for name, box in (("Picture4", RESULT_BOX), ("Command1", RETURN_BUTTON)):
-                    rect = calendar.probe.rect(name)
-                    left, top, width, height = scaled_box(box, dpi)
-                    client = scaled_box(CLIENT, dpi)
-                    expected = (client[0] + left, client[1] + top, width, height)
-                    check(rect == expected, f"{name} is {expected[2]} x {expected[3]} at "
-                                            f"{expected[0]}, {expected[1]} at {dpi} dpi (is {rect})")
-                session.screenshot(os.path.join(args.screenshots, f"win32-{dpi}dpi.png"))
-                calendar.keys("alt+f", "e")
-                status = calendar.wait_exit()
-                check(status == 0, f"\"Esci\" at {dpi} dpi ends with status 0 (status {status})")
-            finally:
-                if calendar:
-                    calendar.close()
-                session.close()
+        for fonts in ("the desktop's fonts", "Wine's own fonts"):
+            if fonts == "Wine's own fonts":
+                installed = install_wine_fonts(prefix)
+            for dpi in (96, 144, 192):
+                set_dpi(prefix, dpi)
+                session = WineSession(1000, 1300)
+                calendar = None
+                try:
+                    calendar = Calendar(session, args, args.ra3)
+                    check_frame(calendar, session, dpi)
+                    for name, box in (("Picture4", RESULT_BOX), ("Command1", RETURN_BUTTON)):
+                        rect = calendar.probe.rect(name)
+                        left, top, width, height = scaled_box(box, dpi)
+                        client = scaled_client(dpi)
+                        expected = (client[0] + left, client[1] + top, width, height)
+                        check(rect == expected, f"{name} is {expected[2]} x {expected[3]} at "
+                                                f"{expected[0]}, {expected[1]} at {dpi} dpi (is {rect})")
+                    check_picture8_border(calendar, session, dpi)
+                    check_digit_height(calendar, session, dpi, fonts)
+                    check_bold_arrows(calendar, session, dpi, fonts)
+                    session.screenshot(os.path.join(
+                        args.screenshots, f"win32-{dpi}dpi-{fonts_name(fonts)}.png"))
+                    check_whole_lines(calendar, session, dpi, fonts)
+                    calendar.keys("alt+f", "e")
+                    status = calendar.wait_exit()
+                    check(status == 0, f"\"Esci\" at {dpi} dpi ends with status 0 (status {status})")
+                finally:
+                    if calendar:
+                        calendar.close()
+                    session.close()
     finally:
         set_dpi(prefix, 96)
+        for path in installed:
+            os.remove(path)
 
 
 def main():
@@ -532,6 +916,7 @@ def main():
     parser.add_argument("--ra3", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--vo2")
+    parser.add_argument("--msaa")
     parser.add_argument("--screenshots", required=True)
     parser.add_argument("--scaling", action="store_true")
     args = parser.parse_args()

@@ -8,19 +8,23 @@
 //   wait              the calendar's window has appeared: "ok", or "none" after 60 s
 //   client            its client area on the screen: left top width height
 //   rect NAME         a control's rectangle on the screen, by its element's or button's name
+//   visible NAME      the part of a control's rectangle that its containers do not clip away
 //   label NAME        visible (1 or 0, counting its containers) and the text of a label
 //   focus             the name of the control that has the keyboard focus, or "none"
 //   enabled           whether the calendar's window takes input (1 or 0)
 //   answers           whether it handles a message within 5 s (1 or 0)
 //   boxes             every other visible window of the calendar's process: "box", title,
 //                     texts of its static controls (| between), captions of its buttons,
-//                     number of icons it shows; then "end"
+//                     number of icons it shows, 1 when its owner is the calendar's window
+//                     (else 0); then "end"
+//   syscolor N        the system colour of index N as red green blue
 //   windows           every visible top-level window of the desktop: class and title; "end"
 //   quit
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -167,8 +171,9 @@ void listBoxes(HWND main) {
                 buttons += textOf(child);
             }
         }
+        const bool owned = GetWindow(window, GW_OWNER) == main;
         say("box\t" + textOf(window) + "\t" + statics + "\t" + buttons + "\t" +
-            std::to_string(icons));
+            std::to_string(icons) + "\t" + (owned ? "1" : "0"));
     }
     say("end");
 }
@@ -206,13 +211,23 @@ int main() {
             GetClientRect(main, &client);
             MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
             say(rectText(client));
-        } else if (command == "rect" || command == "label") {
+        } else if (command == "rect" || command == "label" || command == "visible") {
             HWND found = control(main, argument);
             if (!found) {
                 say("unknown");
             } else if (command == "rect") {
                 RECT rect{};
                 GetWindowRect(found, &rect);
+                say(rectText(rect));
+            } else if (command == "visible") {
+                RECT rect{};
+                GetWindowRect(found, &rect);
+                for (HWND parent = GetParent(found); parent; parent = GetParent(parent)) {
+                    RECT inner{};
+                    GetClientRect(parent, &inner);
+                    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+                    IntersectRect(&rect, &rect, &inner);
+                }
                 say(rectText(rect));
             } else {
                 say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));
@@ -230,6 +245,10 @@ int main() {
             DWORD_PTR result = 0;
             say(SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? "1"
                                                                                           : "0");
+        } else if (command == "syscolor") {
+            const COLORREF colour = GetSysColor(std::atoi(argument.c_str()));
+            say(std::to_string(GetRValue(colour)) + " " + std::to_string(GetGValue(colour)) + " " +
+                std::to_string(GetBValue(colour)));
         } else if (command == "boxes") {
             listBoxes(main);
         } else {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/Accessibility.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/Containers.h"
@@ -158,8 +159,13 @@ void MainWindow::createLabels() {
         setBackColour(*label, shown.back);
         if (shown.click) {
             label->setAccessibleRole(QAccessible::PushButton);
-            connect(label, &ClickableLabel::clicked, this,
-                    [this, handler = shown.click] { deliver(handler); });
+            label->setFocusPolicy(Qt::TabFocus);  // a stop for the keyboard, not for the mouse
+            connect(label, &ClickableLabel::clicked, this, [this, label, handler = shown.click] {
+                const bool focused = label->hasFocus();
+                deliver(handler);
+                // The display pressed is hidden now: the focus stays on the one shown.
+                if (focused) focusShownMonthDisplay();
+            });
         }
         labels_.push_back({&shown.element.of(form_), label, &shown});
     }
@@ -178,6 +184,20 @@ void MainWindow::createButtons() {
                 [this, handler = pushed.click] { deliver(handler); });
         if (previous) setTabOrder(previous, button);
         previous = button;
+        if (pushed.name != design::kMonthDisplayFocusAfter) continue;
+        // The month display, NMese and meseparola side by side: only the shown one is a stop.
+        for (const LabelView& view : labels_) {
+            if (!view.designed->click) continue;
+            setTabOrder(previous, view.label);
+            previous = view.label;
+        }
+    }
+}
+
+void MainWindow::focusShownMonthDisplay() {
+    for (const LabelView& view : labels_) {
+        if (view.designed->click && view.label->isVisible())
+            view.label->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -248,20 +268,14 @@ void MainWindow::showForm() {
 void MainWindow::showDescription(const LabelView& view) {
     QLabel& label = *view.label;
     const design::Label& shown = *view.designed;
-    QString description = qText(shown.description);
-    const int cell = shown.element.label2;
-    if (cell >= Form1::kFirstDayCell && cell <= Form1::kLastDayCell) {
-        // The chosen day is the one cell drawn opaque, in the highlight colour.
-        if (view.element->backStyle == BackStyle::opaque)
-            description = qText(design::kChosenDayDescription);
-    } else if (shown.click) {
-        description += ": " + label.text();  // what the month display shows now
-    } else if (shown.element.member == &Form1::Label1) {
-        // A note cut at the label's edge is there whole to hover over and to read.
-        const QString whole = isCut(label) ? label.text() : QString();
+    const bool cut = shown.element.member == &Form1::Label1 && isCut(label);
+    // A note cut at the label's edge is there whole to hover over, and to read.
+    if (shown.element.member == &Form1::Label1) {
+        const QString whole = cut ? label.text() : QString();
         if (label.toolTip() != whole) label.setToolTip(whole);
-        if (!whole.isEmpty()) description = whole;
     }
+    const QString description =
+        QString::fromStdString(accessibility::labelDescription(shown, *view.element, cut));
     // Screen readers hear of each description set: set only one that changed.
     if (label.accessibleDescription() != description) label.setAccessibleDescription(description);
 }

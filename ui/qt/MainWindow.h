@@ -39,6 +39,7 @@ class MainWindow : public QMainWindow {
     void placeOnScreen();
     QWidget* parentOf(const design::Parent& parent) const;
     void deliver(Form1::Handler handler);
+    void focusShownMonthDisplay();
     void showDescription(const LabelView& view);
 
     Form1& form_;

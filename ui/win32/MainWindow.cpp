@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/MainWindow.h"
 
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
+#include "ui/Accessibility.h"
+#include "ui/FontFaces.h"
 #include "ui/WideText.h"
 #include "ui/win32/Resources.h"
 
@@ -15,6 +22,12 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"ra3.Form1";
 constexpr wchar_t kBoxClass[] = L"ra3.Box";
+// The labels: STATIC controls that answer screen readers and, for the month display, keys.
+constexpr wchar_t kLabelClass[] = L"ra3.Label";
+WNDPROC staticProc = DefWindowProcW;  // the STATIC class's own, which a label runs
+// Posted to the window: do the default action of the control whose identifier is wParam.
+constexpr UINT kDefaultActionMessage = WM_APP + 1;
+constexpr wchar_t kPressAction[] = L"Premi";
 
 // Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
 constexpr int kDesignDpi = 96;
@@ -111,10 +124,23 @@ void MainWindow::createWindow(HINSTANCE instance) {
     box.hCursor = form.hCursor;
     RegisterClassExW(&box);
 
-    // The client area, below the menu bar, opens at its designed place and size.
-    RECT frame{scaled(design::kClientLeftOnScreen), scaled(design::kClientTopOnScreen),
-               scaled(design::kClientLeftOnScreen + design::kClientWidth),
-               scaled(design::kClientTopOnScreen + design::kClientHeight)};
+    // A class of its own rather than a subclass: no lookup on every message of 55 labels.
+    WNDCLASSEXW label{};
+    label.cbSize = sizeof(label);
+    if (GetClassInfoExW(nullptr, L"STATIC", &label)) {
+        staticProc = label.lpfnWndProc;
+        label.lpfnWndProc = labelProc;
+        label.hInstance = instance;
+        label.lpszClassName = kLabelClass;
+        RegisterClassExW(&label);
+    }
+
+    // The client area, below the menu bar, opens at its designed place and size. Its size is
+    // rounded as the containers that span it are, from their left edge at 0, so that Picture8
+    // keeps its right border at any dpi.
+    const int left = scaled(design::kClientLeftOnScreen);
+    const int top = scaled(design::kClientTopOnScreen);
+    RECT frame{left, top, left + scaled(design::kClientWidth), top + scaled(design::kClientHeight)};
     AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
     CreateWindowExW(kFormExStyle, kFormClass, wideText(design::kTitle).c_str(), kFormStyle,
                     frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
@@ -156,22 +182,23 @@ void MainWindow::createLabels(HINSTANCE instance) {
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
         const DisplayElement& element = label.element.of(form_);
-        // STATIC text wraps at blanks and breaks at line feeds; what falls below the lower
-        // edge is cut. No "&" is an access key.
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_NOPREFIX |
-                      (label.alignment == design::Alignment::centred ? SS_CENTER : SS_LEFT);
-        if (label.click) style |= SS_NOTIFY;
+        // The window paints the label (paintLabel): a STATIC control would show the top of a
+        // line cut by the lower edge.
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW;
+        // The month display reports its clicks, and takes the focus for the keyboard's.
+        if (label.click) style |= SS_NOTIFY | WS_TABSTOP;
         if (element.visible) style |= WS_VISIBLE;
         const RECT box = scaledBox(label.box);
         HWND control = CreateWindowExW(
-            0, L"STATIC", wideText(element.caption).c_str(), style, box.left, box.top,
+            0, kLabelClass, wideText(element.caption).c_str(), style, box.left, box.top,
             box.right - box.left, box.bottom - box.top, parentOf(label.parent),
             childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
         const Colour containerBack = label.parent.isTop()
                                          ? Colour{SystemColour::buttonFace}
                                          : design::kContainers[label.parent.at()].back;
-        labels_.push_back({control, &label, containerBack, element.foreColour, element.backStyle});
+        labels_.push_back(
+            {control, &label, containerBack, element.foreColour, element.backStyle, {}});
     }
 }
 
@@ -186,6 +213,7 @@ void MainWindow::createButtons(HINSTANCE instance) {
             box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
             childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(button.font)), FALSE);
+        SetWindowSubclass(control, controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(control);
     }
 }
@@ -193,9 +221,19 @@ void MainWindow::createButtons(HINSTANCE instance) {
 void MainWindow::orderFocus() {
     // The focus keys follow the order of the windows: put every button, and each container
     // that holds one, behind the one before it in the design's order.
+    // The month display comes after its button, NMese and meseparola side by side: only the
+    // shown one is a stop.
+    std::vector<HWND> stops;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        stops.push_back(buttons_[i]);
+        if (design::kButtons[i].name != design::kMonthDisplayFocusAfter) continue;
+        for (std::size_t j = 0; j < labels_.size(); ++j) {
+            if (design::kLabels[j].click) stops.push_back(labels_[j].control);
+        }
+    }
     std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (HWND button : buttons_) {
-        for (HWND node = button; node != window_; node = GetParent(node)) {
+    for (HWND stop : stops) {
+        for (HWND node = stop; node != window_; node = GetParent(node)) {
             HWND& last = lastPlaced[GetParent(node)];
             if (last == node) continue;
             SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
@@ -278,6 +316,126 @@ void MainWindow::onCommand(int id, int notification) {
     }
 }
 
+void MainWindow::pressMonthDisplay(HWND control) {
+    const auto i = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstLabelId);
+    if (i >= labels_.size() || !design::kLabels[i].click) return;
+    deliver(design::kLabels[i].click);
+    // The display pressed is hidden now: the focus stays on the month, on the one shown.
+    for (std::size_t j = 0; window_ && j < labels_.size(); ++j) {
+        if (design::kLabels[j].click && IsWindowVisible(labels_[j].control)) {
+            SetFocus(labels_[j].control);
+        }
+    }
+}
+
+LRESULT CALLBACK MainWindow::labelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A label's container holds the MainWindow, from its creation on.
+    MainWindow* self = windowOf(GetParent(control));
+    const int id = GetDlgCtrlID(control);
+    const bool pressable = self && id >= kFirstLabelId &&
+                           id < kFirstLabelId + static_cast<int>(design::kLabels.size()) &&
+                           design::kLabels[static_cast<std::size_t>(id - kFirstLabelId)].click;
+    switch (message) {
+        case WM_GETOBJECT:
+            if (!self) break;
+            if (LRESULT answer = answerGetObject(control, wParam, lParam, *self)) return answer;
+            break;
+        case WM_GETDLGCODE:
+            if (pressable) {
+                // Enter reaches the month display instead of the dialog keys; Tab moves on.
+                const auto* keys = reinterpret_cast<const MSG*>(lParam);
+                const bool press = keys && keys->message == WM_KEYDOWN &&
+                                   (keys->wParam == VK_RETURN || keys->wParam == VK_SPACE);
+                return DLGC_WANTCHARS | (press ? DLGC_WANTMESSAGE : 0);
+            }
+            break;
+        case WM_KEYDOWN:
+            if (pressable && (wParam == VK_SPACE || wParam == VK_RETURN) &&
+                (lParam & (1 << 30)) == 0) {
+                self->pressMonthDisplay(control);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // Handled as the key went down.
+            if (pressable && (wParam == L' ' || wParam == L'\r')) return 0;
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            if (pressable) InvalidateRect(control, nullptr, TRUE);
+            break;
+        default: break;
+    }
+    return CallWindowProcW(staticProc, control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR self) {
+    if (message == WM_GETOBJECT) {
+        if (LRESULT answer =
+                answerGetObject(control, wParam, lParam, *reinterpret_cast<MainWindow*>(self))) {
+            return answer;
+        }
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+bool MainWindow::captionCut(const LabelView& view) {
+    // The caption needs more lines than fit whole, or is wider than the label.
+    RECT box{};
+    GetClientRect(view.control, &box);
+    HDC dc = GetDC(view.control);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font(view.design->font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring caption = windowText(view.control);
+    RECT needed = box;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+              DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    ReleaseDC(view.control, dc);
+    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
+    const LONG whole = std::max<LONG>((box.bottom - box.top) / lineHeight, 1) * lineHeight;
+    return needed.bottom - needed.top > whole || needed.right - needed.left > box.right - box.left;
+}
+
+AccessibleFacts MainWindow::accessibleFacts(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    AccessibleFacts facts;
+    if (id >= kFirstLabelId && id < kFirstLabelId + static_cast<int>(labels_.size())) {
+        const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
+        const DisplayElement& element = view.design->element.of(form_);
+        facts.name = wideText(accessibility::labelName(*view.design, element));
+        facts.description = wideText(view.description);
+        switch (accessibility::labelRole(*view.design)) {
+            case accessibility::Role::pushButton:
+                facts.role = ROLE_SYSTEM_PUSHBUTTON;
+                facts.defaultAction = kPressAction;
+                break;
+            case accessibility::Role::columnHeader: facts.role = ROLE_SYSTEM_COLUMNHEADER; break;
+            default: facts.role = ROLE_SYSTEM_STATICTEXT; break;
+        }
+    } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size())) {
+        const design::Button& button =
+            design::kButtons[static_cast<std::size_t>(id - kFirstButtonId)];
+        facts.name = wideText(button.accessibleName);
+        facts.role = ROLE_SYSTEM_PUSHBUTTON;
+        facts.defaultAction = kPressAction;
+    } else if (id >= kFirstContainerId &&
+               id < kFirstContainerId + static_cast<int>(containers_.size())) {
+        facts.name = wideText(containerOf(control).accessibleName);
+        facts.role = ROLE_SYSTEM_GROUPING;
+    }
+    return facts;
+}
+
+void MainWindow::doDefaultAction(HWND control) {
+    // Later, from the message loop: a reader's call must not run the handlers inside it.
+    PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(GetDlgCtrlID(control)), 0);
+}
+
 void MainWindow::showForm() {
     for (LabelView& view : labels_) {
         const DisplayElement& element = view.design->element.of(form_);
@@ -287,8 +445,25 @@ void MainWindow::showForm() {
             InvalidateRect(view.control, nullptr, TRUE);
         }
         const std::wstring caption = wideText(element.caption);
-        if (windowText(view.control) != caption) SetWindowTextW(view.control, caption.c_str());
+        if (windowText(view.control) != caption) {
+            SetWindowTextW(view.control, caption.c_str());
+            InvalidateRect(view.control, nullptr, TRUE);
+            // A reader hears of the names that changed, and of no other.
+            if (view.design->accessibleName.empty()) {
+                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, view.control, OBJID_CLIENT, CHILDID_SELF);
+            }
+        }
         showIfChanged(view.control, element.visible);
+        const bool cut = view.design->element.member == &Form1::Label1 && captionCut(view);
+        std::string description = accessibility::labelDescription(*view.design, element, cut);
+        if (description != view.description) {
+            const bool first = view.description.empty();
+            view.description = std::move(description);
+            if (!first) {
+                NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view.control, OBJID_CLIENT,
+                               CHILDID_SELF);
+            }
+        }
     }
     for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
         if (const auto element = design::kContainers[i].visibleAs)
@@ -302,11 +477,22 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     switch (message) {
         case WM_NCCREATE: self->window_ = window; break;
         case WM_COMMAND:
+        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(window, message, wParam, lParam);
         case WM_SYSCOLORCHANGE:
             RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
             break;
+        case kDefaultActionMessage: {
+            const auto id = static_cast<int>(wParam);
+            const auto index = static_cast<std::size_t>(id - kFirstButtonId);
+            if (id >= kFirstButtonId && index < design::kButtons.size()) {
+                self->deliver(design::kButtons[index].click);
+            } else if (id >= kFirstLabelId && id < kFirstButtonId) {
+                self->onCommand(id, STN_CLICKED);  // a label's click, as the mouse gives it
+            }
+            return 0;
+        }
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_NCDESTROY:
             self->window_ = nullptr;
@@ -327,6 +513,9 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             FillRect(reinterpret_cast<HDC>(wParam), &inner, self->containerBrush(box));
             return 1;
         }
+        case WM_GETOBJECT:
+            if (LRESULT answer = answerGetObject(box, wParam, lParam, *self)) return answer;
+            break;
         case WM_PAINT:
             if (self->containerOf(box).drawsDecoration) {
                 self->paintDecoration(box);
@@ -334,6 +523,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
             }
             break;
         case WM_COMMAND:
+        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(box, message, wParam, lParam);
         default: break;
@@ -344,6 +534,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
 LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_DRAWITEM: paintLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CTLCOLORSTATIC:
             return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
                                 parent);
@@ -371,6 +562,56 @@ LRESULT MainWindow::labelColours(HDC dc, HWND control, HWND parent) {
     // only thing a container paints beneath its labels.
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(brush(view.containerBack));
+}
+
+void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
+    const int id = static_cast<int>(item.CtlID);
+    if (item.CtlType != ODT_STATIC || id < kFirstLabelId ||
+        id >= kFirstLabelId + static_cast<int>(labels_.size())) {
+        return;
+    }
+    const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
+    HDC dc = item.hDC;
+    // The colours and the brush the label's container gives it, as to a STATIC control.
+    auto back = reinterpret_cast<HBRUSH>(labelColours(dc, item.hwndItem, GetParent(item.hwndItem)));
+    RECT box = item.rcItem;
+    FillRect(dc, &box, back);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font(view.design->font));
+    // Whole lines only: a line that does not fit above the lower edge is not drawn at all. The
+    // first line is drawn even where the label is lower than it.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
+    const LONG lines = std::max<LONG>((box.bottom - box.top) / lineHeight, 1);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.top + lines * lineHeight);
+    // Wrapped at blanks, broken at line feeds; no "&" is an access key.
+    const UINT format =
+        DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX |
+        (view.design->alignment == design::Alignment::centred ? DT_CENTER : DT_LEFT);
+    std::wstring caption = windowText(item.hwndItem);
+    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
+    RestoreDC(dc, saved);
+    const bool focusShown =
+        (SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+    if (GetFocus() == item.hwndItem && focusShown) {
+        // The system's focus mark around the caption, as a check box draws it.
+        const int fontSaved = SaveDC(dc);
+        SelectObject(dc, font(view.design->font));
+        RECT text = box;
+        DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &text,
+                  format | DT_CALCRECT);
+        RestoreDC(dc, fontSaved);
+        const LONG width = std::min(text.right - text.left, box.right - box.left);
+        const LONG left = view.design->alignment == design::Alignment::centred
+                              ? box.left + (box.right - box.left - width) / 2
+                              : box.left;
+        RECT mark{left, box.top, left + width, std::min(text.bottom, box.bottom)};
+        InflateRect(&mark, 1, 0);
+        IntersectRect(&mark, &mark, &box);
+        SetTextColor(dc, colourRef(view.foreColour));
+        DrawFocusRect(dc, &mark);
+    }
 }
 
 void MainWindow::paintDecoration(HWND surface) {
@@ -404,13 +645,43 @@ HFONT MainWindow::font(const design::Font& wanted) {
     for (const auto& [design, handle] : fonts_) {
         if (design == wanted) return handle;
     }
-    // A negative height asks for the character height: the point size at the screen's dpi.
-    HFONT handle = CreateFontW(
-        -MulDiv(wanted.points, dpi_, kPointsPerInch), 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL,
-        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, wideText(wanted.family).c_str());
+    // The character height: the point size at the screen's dpi.
+    const int height = MulDiv(wanted.points, dpi_, kPointsPerInch);
+    HFONT handle = createFont(wanted.family, height, wanted.bold);
+    if (!givesHeight(handle, height)) {
+        // A bitmap face without this size would be drawn smaller: the same size in a scalable
+        // face instead.
+        for (std::string_view face : design::kScalableSansSerifFaces) {
+            HFONT standIn = createFont(face, height, wanted.bold);
+            if (givesHeight(standIn, height)) {
+                DeleteObject(handle);
+                handle = standIn;
+                break;
+            }
+            DeleteObject(standIn);
+        }
+    }
     fonts_.emplace_back(wanted, handle);
     return handle;
+}
+
+HFONT MainWindow::createFont(std::string_view face, int height, bool bold) {
+    // A negative height asks for the character height, without the internal leading.
+    return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, wideText(face).c_str());
+}
+
+bool MainWindow::givesHeight(HFONT handle, int height) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, handle);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    // TMPF_VECTOR and TMPF_TRUETYPE: an outline face, drawn at any size asked for.
+    const bool scalable = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
+    return scalable || metrics.tmHeight - metrics.tmInternalLeading == height;
 }
 
 HBRUSH MainWindow::brush(const Colour& colour) {

@@ -9,10 +9,13 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Form1.h"
 #include "ui/Design.h"
+#include "ui/win32/Accessible.h"
 
 namespace ra3 {
 
@@ -26,7 +29,7 @@ static_assert(kFirstLabelId + static_cast<int>(design::kLabels.size()) <= kFirst
 static_assert(kFirstButtonId + static_cast<int>(design::kButtons.size()) <= kFirstContainerId);
 static_assert(kFirstContainerId + static_cast<int>(design::kContainers.size()) <= kFirstMenuItemId);
 
-class MainWindow {
+class MainWindow final : public AccessibleSource {
   public:
     // Creates the window and its controls, hidden, at the screen's dpi; delivers Form1's load
     // event and shows the state it leaves, so that the window opens on today.
@@ -50,6 +53,10 @@ class MainWindow {
     HWND buttonControl(std::size_t index) const { return buttons_[index]; }
     HWND containerControl(std::size_t index) const { return containers_[index]; }
 
+    // What screen readers hear of a control, from the design and the element it shows.
+    AccessibleFacts accessibleFacts(HWND control) override;
+    void doDefaultAction(HWND control) override;
+
   private:
     struct LabelView {
         HWND control;
@@ -57,12 +64,14 @@ class MainWindow {
         Colour containerBack;  // seen through the label while it is transparent
         Colour foreColour;     // the look the control paints with, set from the element
         BackStyle backStyle;
+        std::string description;  // what screen readers were last told
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK containerProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
     void paintDecoration(HWND surface);
+    void paintLabel(const DRAWITEMSTRUCT& item);
 
     void createWindow(HINSTANCE instance);
     void createContainers(HINSTANCE instance);
@@ -73,12 +82,19 @@ class MainWindow {
     HWND parentOf(const design::Parent& parent) const;
     const design::Container& containerOf(HWND box) const;
 
+    static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR self);
+    bool captionCut(const LabelView& view);
+    static LRESULT CALLBACK labelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    void pressMonthDisplay(HWND control);
     void deliver(Form1::Handler handler);
     void onCommand(int id, int notification);
 
     int scaled(int twips) const;
     RECT scaledBox(const design::Twips& box) const;
     HFONT font(const design::Font& font);
+    static HFONT createFont(std::string_view face, int height, bool bold);
+    static bool givesHeight(HFONT handle, int height);
     HBRUSH brush(const Colour& colour);
     HBRUSH containerBrush(HWND box);
     LRESULT labelColours(HDC dc, HWND control, HWND parent);

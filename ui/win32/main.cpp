@@ -15,6 +15,16 @@
 #include "ui/win32/Win32Desktop.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // Every DLL loaded from here on, and the DLLs it needs, comes from the system folder: a
+    // DLL of the same name beside ra3.exe (a ZIP unpacked into Downloads) or in the working
+    // folder is never loaded. The window's DLLs are loaded only now (ra3.exe delay-loads them).
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Some system DLLs load others by a search of their own that starts in ra3.exe's folder
+    // (Wine's delay-loading does); loaded first from the system folder, those are found loaded.
+    for (const wchar_t* dll : {L"uxtheme.dll", L"msimg32.dll"}) {
+        LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+
     // The push buttons and the group box of common controls 6, which the manifest asks for.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

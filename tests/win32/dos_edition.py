@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+# SPDX-License-Identifier: MIT
+""""Programma Dos VO2" of the real ra3.exe under Wine in Xvfb: which program starts, from where,
+with which arguments, and what does not start.
+
+Every program that might start is start_recorder.exe under another name, and each start leaves
+a line in one log. Decoys named VO2.exe lie on the PATH, in ra3.exe's working folder, in
+C:\\windows and under App Paths. With no VO2.exe beside ra3.exe nothing starts at all; the one
+beside it starts from folders named with blanks, "%", "&", "^", Cyrillic letters, "x%TEMP%y"
+and "x%TEMP%;y", in that folder. A DOS-format VO2.exe goes to a recording dosbox.exe found under
+App Paths (the machine's, then the user's) or in Program Files, with its full path and "-exit";
+with no emulator only the shell is asked, and ra3 shows nothing of its own."""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import end_to_end  # noqa: E402  (which puts tests/ on the path, for the session module)
+import session as wine  # noqa: E402
+
+check = end_to_end.check
+windows_path = end_to_end.windows_path
+APP_PATHS = r"Software\Microsoft\Windows\CurrentVersion\App Paths"
+# A lone "%" and "^", "&", blanks, Cyrillic letters; a variable that exists between percent
+# signs, which the shell would expand; and a ";", which the shell takes for a separator.
+HOSTILE_FOLDERS = ["Calendario 100% sì & no ^ Календарь", "x%TEMP%y", "x%TEMP%;y"]
+
+
+def dos_program():
+    """A DOS program in the MZ format, 64 bytes of header and "mov ax, 4C00h; int 21h", whose
+    e_lfanew points at the code, not at a "PE\\0\\0" signature."""
+    code = bytes([0xB8, 0x00, 0x4C, 0xCD, 0x21])
+    pages, last = divmod(64 + len(code), 512)
+    header = struct.pack("<2sHHHHHHHHHHHHH", b"MZ", last, pages + 1, 0, 4, 0, 0xFFFF, 0, 0xB8,
+                         0, 0, 0, 0x1C, 0)
+    header = header.ljust(0x3C, b"\0") + struct.pack("<I", 64)
+    return header + code
+
+
+class Log:
+    """The starts that start_recorder.exe has written down."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def clear(self):
+        if os.path.exists(self.path):
+            os.remove(self.path)
+
+    def starts(self):
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path, encoding="utf-8") as log:
+            lines = [line.rstrip("\n").split("\t") for line in log if line.endswith("\n")]
+        return [{"module": f[0], "directory": f[1], "show": f[2], "arguments": f[3:]} for f in lines]
+
+    def wait(self, count, seconds=15):
+        """The starts once `count` have been written, or after the wait; and a little longer,
+        so that a start too many is seen as well."""
+        wine.wait_for(lambda: len(self.starts()) >= count, seconds)
+        time.sleep(1)
+        return self.starts()
+
+
+def same_path(a, b):
+    return a.lower() == b.lower()
+
+
+def reg(session, *arguments):
+    subprocess.run([wine.WINE, "reg", *arguments, "/f"], env=session.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def choose_dos_edition(calendar):
+    calendar.keys("alt+f", "Down", "Return")  # "Programma Dos VO2" has no access key
+
+
+def check_still_usable(calendar, what):
+    probe = calendar.probe
+    check(probe.ask("answers") == "1" and probe.ask("enabled") == "1" and probe.boxes() == [],
+          f"{what}: the calendar still answers, with no box of its own")
+
+
+class Decoys:
+    """A VO2.exe of a stranger's in each place the shell would look for a bare name."""
+
+    def __init__(self, session, work, recorder):
+        self.session, self.recorder = session, recorder
+        self.path_folder = os.path.join(work, "sul PATH")
+        self.working_folder = os.path.join(work, "cartella di lavoro")
+        self.registered_folder = os.path.join(work, "registrato")
+        for folder in (self.path_folder, self.working_folder, self.registered_folder):
+            os.makedirs(folder)
+        self.windows_folder = os.path.join(session.prefix, "drive_c", "windows")
+
+    def places(self):
+        return [("on the PATH", self.path_folder), ("in the working folder", self.working_folder),
+                ("in C:\\windows", self.windows_folder), ("under App Paths", self.registered_folder)]
+
+    def plant(self, folder):
+        shutil.copy(self.recorder, os.path.join(folder, "VO2.exe"))
+        if folder == self.registered_folder:
+            reg(self.session, "add", rf"HKLM\{APP_PATHS}\VO2.exe", "/ve", "/d",
+                windows_path(os.path.join(folder, "VO2.exe")))
+
+    def plant_all(self):
+        for _, folder in self.places():
+            self.plant(folder)
+
+    def remove_all(self):
+        for _, folder in self.places():
+            if os.path.exists(os.path.join(folder, "VO2.exe")):
+                os.remove(os.path.join(folder, "VO2.exe"))
+        subprocess.run([wine.WINE, "reg", "delete", rf"HKLM\{APP_PATHS}\VO2.exe", "/f"],
+                       env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def check_no_stranger(session, args, decoys, log, env, work):
+    """No VO2.exe beside ra3.exe: each decoy in turn, and then all of them, start nothing."""
+    folder = os.path.join(work, "senza VO2")
+    os.makedirs(folder)
+    program = os.path.join(folder, "ra3.exe")
+    shutil.copy(args.ra3, program)
+    calendar = end_to_end.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
+    try:
+        for place, decoy_folder in decoys.places() + [("everywhere at once", None)]:
+            if decoy_folder:
+                decoys.plant(decoy_folder)
+            else:
+                decoys.plant_all()
+            log.clear()
+            choose_dos_edition(calendar)
+            time.sleep(3)
+            started = log.starts()
+            check(started == [], f"with no VO2.exe beside ra3.exe, a decoy {place} does not start "
+                                 f"(started: {[s['module'] for s in started]})")
+            decoys.remove_all()
+        check_still_usable(calendar, "with no VO2.exe")
+    finally:
+        calendar.close()
+
+
+def check_own_edition(session, args, decoys, log, env, name):
+    """The VO2.exe beside ra3.exe starts, and only it, by its full path, in its folder."""
+    work = tempfile.mkdtemp(prefix="ra3-vo2-")
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    program = os.path.join(folder, "ra3.exe")
+    shutil.copy(args.ra3, program)
+    own = os.path.join(folder, "VO2.exe")
+    shutil.copy(args.recorder, own)
+    decoys.plant_all()
+    calendar = end_to_end.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
+    try:
+        log.clear()
+        choose_dos_edition(calendar)
+        started = log.wait(1)
+        check(len(started) == 1 and same_path(started[0]["module"], windows_path(own)),
+              f"{name!r}: the VO2.exe beside ra3.exe starts, and nothing else "
+              f"(started: {[s['module'] for s in started]})")
+        if started:
+            first = started[0]
+            check(first["directory"] == windows_path(folder),
+                  f"{name!r}: in its own folder {windows_path(folder)!r} (in {first['directory']!r})")
+            check(first["arguments"] == [] and first["show"] == "1",
+                  f"{name!r}: with no arguments, in a normal window "
+                  f"(arguments {first['arguments']}, show command {first['show']})")
+        check_still_usable(calendar, name)
+        if name == HOSTILE_FOLDERS[-1]:
+            check_dos_format(session, calendar, folder, own, args, log)
+    finally:
+        calendar.close()
+        decoys.remove_all()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def check_dos_format(session, calendar, folder, own, args, log):
+    """A DOS-format VO2.exe goes to the emulator, and a Windows one still starts by itself."""
+    with open(own, "wb") as dos:
+        dos.write(dos_program())
+    emulators = tempfile.mkdtemp(prefix="ra3-emulator-")
+    registered = os.path.join(emulators, "DOSBox 0.74", "dosbox.exe")
+    os.makedirs(os.path.dirname(registered))
+    shutil.copy(args.recorder, registered)
+    program_files = os.path.join(session.prefix, "drive_c", "Program Files", "DOSBox Staging")
+    installed = os.path.join(program_files, "dosbox.exe")
+    expected_arguments = [windows_path(own), "-exit"]
+    try:
+        for root, where in (("HKLM", "under the machine's App Paths"),
+                            ("HKCU", "under the user's App Paths")):
+            reg(session, "add", rf"{root}\{APP_PATHS}\dosbox.exe", "/ve", "/d", windows_path(registered))
+            log.clear()
+            choose_dos_edition(calendar)
+            started = log.wait(1)
+            reg(session, "delete", rf"{root}\{APP_PATHS}\dosbox.exe")
+            check(len(started) == 1 and same_path(started[0]["module"], windows_path(registered)),
+                  f"a DOS VO2.exe starts the dosbox.exe registered {where}, and nothing else "
+                  f"(started: {[s['module'] for s in started]})")
+            if started:
+                check(started[0]["arguments"] == expected_arguments,
+                      f"dosbox.exe gets the full path and -exit (gets {started[0]['arguments']})")
+                check(started[0]["directory"] == windows_path(folder),
+                      f"dosbox.exe starts in the program's folder (in {started[0]['directory']!r})")
+                check(started[0]["show"] == "1", f"in a normal window (show {started[0]['show']})")
+
+        os.makedirs(program_files)
+        shutil.copy(args.recorder, installed)
+        log.clear()
+        choose_dos_edition(calendar)
+        started = log.wait(1)
+        check(len(started) == 1 and same_path(started[0]["module"], r"C:\Program Files\DOSBox Staging\dosbox.exe"),
+              f"with none registered, the dosbox.exe in Program Files starts, and nothing else "
+              f"(started: {[s['module'] for s in started]})")
+        if started:
+            check(started[0]["arguments"] == expected_arguments and
+                  started[0]["directory"] == windows_path(folder),
+                  f"with the full path and -exit, in the program's folder "
+                  f"({started[0]['arguments']} in {started[0]['directory']!r})")
+
+        shutil.copy(args.recorder, own)  # a Windows program again, with the emulator still there
+        log.clear()
+        choose_dos_edition(calendar)
+        started = log.wait(1)
+        check(len(started) == 1 and same_path(started[0]["module"], windows_path(own)) and
+              started[0]["arguments"] == [],
+              f"a Windows VO2.exe starts by itself, not in the emulator "
+              f"(started: {[(s['module'], s['arguments']) for s in started]})")
+
+        shutil.rmtree(program_files)
+        with open(own, "wb") as dos:
+            dos.write(dos_program())
+        log.clear()
+        windows_before = sorted(calendar.probe.ask_list("windows"))
+        choose_dos_edition(calendar)
+        time.sleep(3)
+        check(log.starts() == [], f"with no emulator nothing of ours starts "
+                                  f"(started: {[s['module'] for s in log.starts()]})")
+        shown = [w for w in sorted(calendar.probe.ask_list("windows")) if w not in windows_before]
+        print(f"     with no emulator the shell shows: {shown}")
+        check_still_usable(calendar, "a DOS VO2.exe with no emulator")
+    finally:
+        shutil.rmtree(emulators, ignore_errors=True)
+        shutil.rmtree(program_files, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--ra3", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--recorder", required=True)
+    args = parser.parse_args()
+    started = time.monotonic()
+    session = wine.WineSession(800, 720)
+    work = tempfile.mkdtemp(prefix="ra3-dos-edition-")
+    log = Log(os.path.join(work, "starts.log"))
+    decoys = Decoys(session, work, args.recorder)
+    # The decoy folder is on the PATH of every program of the session.
+    env = dict(session.env, RA3_START_LOG=windows_path(log.path),
+               WINEPATH=windows_path(decoys.path_folder))
+    try:
+        check_no_stranger(session, args, decoys, log, env, work)
+        for name in HOSTILE_FOLDERS:
+            check_own_edition(session, args, decoys, log, env, name)
+    finally:
+        decoys.remove_all()
+        session.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"     {time.monotonic() - started:.0f} s")
+    end_to_end.checks.finish()
+
+
+if __name__ == "__main__":
+    main()
