@@ -32,17 +32,30 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+def connections(server):
+    """How many sockets the X server process holds: its listening ones and one per client."""
+    folder = f"/proc/{server.pid}/fd"
+    return sum(os.readlink(os.path.join(folder, fd)).startswith("socket:") for fd in os.listdir(folder))
+
+
 class WindowManager:
     """openbox on an X server, with the configuration given; ends with the block."""
 
-    def __init__(self, env, config):
-        self.env, self.config = env, config
+    def __init__(self, xvfb, config):
+        self.xvfb, self.env, self.config = xvfb, xvfb.env(), config
 
     def __enter__(self):
+        # A fresh server resets when its last client leaves: the test asks it nothing until
+        # openbox, its first client, is connected.
+        alone = connections(self.xvfb.server)
         self.program = subprocess.Popen(["openbox", "--sm-disable", "--config-file", self.config],
                                         env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 20
+        while connections(self.xvfb.server) == alone and time.monotonic() < deadline:
+            if self.program.poll() is not None:
+                sys.exit(f"openbox ended (status {self.program.returncode})")
+            time.sleep(0.02)
         while time.monotonic() < deadline:
             if "_NET_WORKAREA(CARDINAL)" in subprocess.run(
                     ["xprop", "-root", "_NET_WORKAREA"], env=self.env, capture_output=True,
@@ -70,7 +83,7 @@ def inside_the_work_area(workdir):
         out.write(OPENBOX_CONFIG.format(panel=PANEL))
     with session.Xvfb("640x720") as xvfb:
         env = xvfb.env()
-        with WindowManager(env, config):
+        with WindowManager(xvfb, config):
             area = work_area(env)
             checks.check(area == (0, 0, 640, 720 - PANEL), f"openbox keeps the panel's room free {area}")
             program = session.start(BINARY, env)
@@ -94,16 +107,20 @@ def inside_the_work_area(workdir):
 
 
 def named_scale_below_one():
+    # Qt names the screens of an X server by the server's outputs; Xvfb has one, "screen". It
+    # is read back while ra3 runs: a client of the test's own that left before ra3's start
+    # would make the fresh server reset just as ra3 connects.
+    name = "screen"
     with session.Xvfb("1280x1024") as xvfb:
-        # Qt names the screens of an X server by the server's outputs; Xvfb has one.
-        outputs = session.run(xvfb.env(), "xrandr", "--query")
-        name = next(line.split()[0] for line in outputs.splitlines() if " connected" in line)
         env = xvfb.env(QT_SCREEN_SCALE_FACTORS=f"{name}=0.5")
         program = session.start(BINARY, env)
         try:
             window = session.wait_for_window(program, env)
             if not checks.check(window is not None, f"scale {name}=0.5: the window opens"):
                 return
+            outputs = session.run(env, "xrandr", "--query")
+            named = [line.split()[0] for line in outputs.splitlines() if " connected" in line]
+            checks.check(named == [name], f"the server's one output is named {name!r} ({named})")
             width = session.geometry(env, window)[2]
             checks.check(width == CLIENT_WIDTH,
                          f"scale {name}=0.5: the window opens at full size, {CLIENT_WIDTH} wide"
