@@ -48,12 +48,13 @@ def require(*tools):
             sys.exit(f"{tool} is missing: run scripts/setup-debian")
 
 
-def start_xvfb(size):
-    """An X server with one screen of `size` ("800x600") and its display (":5"). The server
-    picks a free display number itself, so tests running side by side never meet."""
+def start_xvfb(size, *options):
+    """An X server with one screen of `size` ("800x600") and its display (":5"), started with
+    any further `options`. The server picks a free display number itself, so tests running
+    side by side never meet."""
     read, write = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp", *options],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
     os.close(write)
     with os.fdopen(read) as number:
@@ -105,13 +106,29 @@ def find_windows(env, title):
                           capture_output=True, text=True).stdout.split()
 
 
+def holds_a_socket(pid):
+    """Whether a process has a socket open, as it has once it is connected to its display."""
+    try:
+        folder = f"/proc/{pid}/fd"
+        return any(os.readlink(os.path.join(folder, fd)).startswith("socket:") for fd in os.listdir(folder))
+    except OSError:
+        return False
+
+
 def wait_for_window(program, env, title="^RA3 - ", seconds=30):
-    """The id of the first visible window named `title`; exits with ra3's words if it ends."""
+    """The id of the first visible window named `title`; exits with ra3's words if it ends.
+    The display is asked nothing before the program is connected to it: a fresh X server
+    resets when its last client leaves, and would then refuse the program's connection."""
     deadline = time.monotonic() + seconds
+    connected = False
     while time.monotonic() < deadline:
         if program.poll() is not None:
             sys.exit(f"ra3 ended before showing {title!r} (status {program.returncode}):\n"
                      + (program.stderr.read().decode(errors="replace") if program.stderr else ""))
+        connected = connected or holds_a_socket(program.pid)
+        if not connected:
+            time.sleep(0.02)
+            continue
         found = find_windows(env, title)
         if found:
             time.sleep(0.3)  # let the first paint land

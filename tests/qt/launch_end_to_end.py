@@ -24,16 +24,33 @@ BINARY, LAUNCHER = sys.argv[1], sys.argv[2]
 EXIT_OPTIONS = {"dosbox": ["-exit"], "dosbox-x": ["-exit"]}  # close with the program
 
 # Writes what it was started with: arguments and working directory as the bytes they are
-# (as Latin-1 text), and its environment.
+# (as Latin-1 text), its environment, and from the system's own record of it the signals it
+# blocks, its process group and its session.
 RECORDER = """#!/usr/bin/python3
 import json, os, sys
 report = os.environ["RA3_LAUNCH_REPORT"]
 latin1 = lambda text: os.fsencode(text).decode("latin-1")
+with open("/proc/self/status") as status:
+    blocked = next(line.split()[1] for line in status if line.startswith("SigBlk:"))
+with open("/proc/self/stat") as stat:
+    fields = stat.read().rsplit(")", 1)[1].split()
 with open(report + ".tmp", "w") as out:
     json.dump({"argv": [latin1(a) for a in sys.argv[1:]], "cwd": latin1(os.getcwd()),
-               "env": dict(os.environ)}, out)
+               "env": dict(os.environ), "pid": os.getpid(), "blocked": blocked,
+               "group": int(fields[2]), "session": int(fields[3])}, out)
 os.rename(report + ".tmp", report)
 """
+
+# The tokens of a start from the desktop, which are meant for ra3's own window.
+START_TOKENS = {"DESKTOP_STARTUP_ID": "ra3-avvio_TIME1234", "XDG_ACTIVATION_TOKEN": "ra3-attivazione"}
+
+
+def process_ids(pid):
+    """The process group and the session of a running process, from /proc."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[2]), int(fields[3])
+
 
 checks = session.Checks()
 
@@ -104,8 +121,10 @@ def from_another_folder(xvfb, base):
 
     # A Wayland session is offered as well, and the X server answers: ra3 runs on X, and the
     # launcher gets the user's environment, with nothing of that choice in it.
+    # It was started from the desktop, with the tokens of that start.
     run = Run(xvfb, base, "latin1", [os.path.join(folder, b"ra3")], cwd=elsewhere,
-              extra_env={"WAYLAND_DISPLAY": "wayland-ra3-assente"})
+              extra_env={"WAYLAND_DISPLAY": "wayland-ra3-assente", **START_TOKENS})
+    calendar_group, calendar_session = process_ids(run.program.pid)
     launch = run.choose_dos_edition(wait=10)
     if checks.check(launch is not None, "latin1: the launcher starts"):
         expected = [latin1(os.path.join(folder, b"VO2.exe"))] + EXIT_OPTIONS.get(LAUNCHER, [])
@@ -113,11 +132,19 @@ def from_another_folder(xvfb, base):
                      f"latin1: the launcher gets {expected} (got {launch['argv']})")
         checks.check(launch["cwd"] == latin1(folder),
                      f"latin1: in the executable's folder (in {launch['cwd']!r})")
-        changed = {name: (run.env.get(name), launch["env"].get(name))
-                   for name in set(run.env) | set(launch["env"])
-                   if run.env.get(name) != launch["env"].get(name)}
-        checks.check(not changed, f"latin1: the launcher gets ra3's environment as it was given"
-                     f" (changed: {changed})")
+        given = {name: value for name, value in run.env.items() if name not in START_TOKENS}
+        changed = {name: (given.get(name), launch["env"].get(name))
+                   for name in set(given) | set(launch["env"])
+                   if given.get(name) != launch["env"].get(name)}
+        checks.check(not changed, f"latin1: the launcher gets ra3's environment as it was given,"
+                     f" without the tokens of ra3's start (changed: {changed})")
+        checks.check(int(launch["blocked"], 16) == 0,
+                     f"latin1: the launcher blocks no signal (blocks {launch['blocked']})")
+        checks.check(launch["session"] != calendar_session and launch["session"] == launch["pid"],
+                     f"latin1: the launcher leads a session of its own (session {launch['session']},"
+                     f" ra3's {calendar_session})")
+        checks.check(launch["group"] != calendar_group,
+                     f"latin1: the launcher is not in ra3's process group (group {launch['group']})")
     run.still_usable_and_ends()
 
 

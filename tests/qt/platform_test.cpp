@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -203,6 +205,31 @@ INSTANTIATE_TEST_SUITE_P(Boxes, InfoBoxes,
                                            BoxLines{"aiuto", 2}),
                          [](const auto& row) { return std::string(row.param.item); });
 
+// Where a caption's ink lies, drawn as its label draws it: in an image with room all round
+// the label, so that ink past any edge of the label is seen and not clipped.
+QRect inkOf(const QLabel& label) {
+    constexpr int kRoom = 40;
+    QImage image(label.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(kRoom, kRoom);
+        painter.setFont(label.font());
+        // The label clips its caption at its edges; here nothing is clipped.
+        const int flags = static_cast<int>(label.alignment()) | Qt::TextDontClip |
+                          (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+        label.style()->drawItemText(&painter, label.contentsRect(), flags, label.palette(), true,
+                                    label.text(), QPalette::WindowText);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+        }
+    }
+    return ink;
+}
+
 // The widest month word and the widest grid title fit their labels in whatever face the
 // desktop has: at the design's size in a face with Arial's metrics, else at the largest size
 // at which they fit. RA3_EXPECT_FACE names the face a run must find, so that a run with a
@@ -233,17 +260,51 @@ TEST_F(WidestCaptions, FitTheirLabelsInTheFaceTheDesktopHas) {
         EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), room)
             << face.family().toStdString() << " at " << face.pixelSize() << " px";
         if (face.pixelSize() < 24) {
-            // No smaller than needed: one pixel more, and one of the two would not fit.
+            // No smaller than needed: one pixel more, and one of the two would be wider than
+            // its label, or its ink, as the face's own metrics give it, would reach the
+            // label's lower edge (they may count a pixel of overshoot that is not drawn).
             QFont larger = shown->font();
             larger.setPixelSize(face.pixelSize() + 1);
             const QFontMetrics metrics(larger);
-            const int wider =
-                std::max(metrics.horizontalAdvance("settembre") -
-                             window.findChild<QLabel*>("meseparola")->contentsRect().width(),
-                         metrics.horizontalAdvance(" SETTEMBRE 8888") -
-                             window.findChild<QLabel*>("Label2_0")->contentsRect().width());
-            EXPECT_GT(wider, 0) << "made smaller than the captions need";
+            bool oneIsCut = false;
+            for (const char* other : {"meseparola", "Label2_0"}) {
+                const auto* label = window.findChild<QLabel*>(other);
+                const int lowestInk =
+                    metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
+                oneIsCut =
+                    oneIsCut ||
+                    metrics.horizontalAdvance(label->text()) > label->contentsRect().width() ||
+                    lowestInk >= label->contentsRect().height();
+            }
+            EXPECT_TRUE(oneIsCut) << "made smaller than the captions need";
         }
+    }
+}
+
+// On a Wednesday of September 8888, the widest and the tallest captions of the design: every
+// caption's ink lies inside its label, in whatever face the desktop has, however tall.
+TEST(CaptionInk, LiesInsideItsLabel) {
+    FixedClock clock{{8888, 9, 29}};
+    RecordingDesktop desktop;
+    Form1 form{clock, desktop};
+    MainWindow window{form};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.findChild<QLabel*>("risultato")->text().toStdString(), "Mercoledì");
+    QStringList seen;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->window() != &window) continue;
+        seen << label->objectName();
+        const QRect ink = inkOf(*label);
+        EXPECT_TRUE(ink.isEmpty() || label->rect().contains(ink))
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" in "
+            << QFontInfo(label->font()).family().toStdString() << " at "
+            << QFontInfo(label->font()).pixelSize() << " px: ink at " << ink.x() << "," << ink.y()
+            << " " << ink.width() << " x " << ink.height() << ", label " << label->width() << " x "
+            << label->height();
+    }
+    for (const char* name : {"risultato", "g2", "meseparola", "a4", "Label2_0", "Label2_7"}) {
+        EXPECT_TRUE(seen.contains(name)) << name << " was not looked at";
     }
 }
 

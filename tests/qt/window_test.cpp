@@ -283,12 +283,12 @@ TEST_F(WindowFrame, GridSitsInsideTheDrawingContainer) {
     EXPECT_EQ(widget("Command1")->parentWidget(), widget("Frame1"));
 }
 
-// The face each element asks for, as the design names it, and the one it gets: Liberation
-// Sans, metric-compatible with Arial, stands in for both designed faces. Pixel sizes are the
-// points at 96 dpi.
+// The face each element is designed with, and the one it gets: Liberation Sans,
+// metric-compatible with Arial, stands in for both designed faces, and each element asks for
+// it by its own name, found once for all. Pixel sizes are the points at 96 dpi.
 struct FontUse {
     const char* name;
-    const char* family;
+    const char* designedFamily;
     int pixelSize;
     bool bold;
 };
@@ -297,10 +297,10 @@ void PrintTo(const FontUse& use, std::ostream* out) { *out << use.name; }
 
 class DesignedFonts : public WindowTest, public ::testing::WithParamInterface<FontUse> {};
 
-TEST_P(DesignedFonts, AskForTheDesignedFaceAndGetTheNearestInstalledOne) {
+TEST_P(DesignedFonts, AskForTheNearestInstalledFaceByItsName) {
     const FontUse& use = GetParam();
     const QFont asked = widget(use.name)->font();
-    EXPECT_EQ(asked.family(), use.family);
+    EXPECT_EQ(asked.family(), "Liberation Sans") << "designed in " << use.designedFamily;
     EXPECT_EQ(asked.pixelSize(), use.pixelSize);
     EXPECT_EQ(asked.bold(), use.bold);
     const QFontInfo found(asked);

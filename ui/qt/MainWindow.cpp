@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/MainWindow.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -226,13 +227,16 @@ void MainWindow::placeOnScreen() {
     const int menuHeight = menuBar()->sizeHint().height();
     const QSize size(client_->width(), client_->height() + menuHeight);
     setFixedSize(size);
-    const QRect screenArea = screen()->geometry();
+    // The designed place is on the primary screen, as on Windows: the window has no screen of
+    // its own before it is shown.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screenArea = primary->geometry();
     const QPoint clientTopLeft(pixels(design::kClientLeftOnScreen),
                                pixels(design::kClientTopOnScreen));
     QRect placed(screenArea.topLeft() + clientTopLeft - QPoint(0, menuHeight), size);
     // Where that would leave part of it off the screen's free area, it moves up and left just
     // enough to fit; where it cannot fit, its top-left corner stays on the screen.
-    const QRect freeArea = screen()->availableGeometry();
+    const QRect freeArea = primary->availableGeometry();
     placed.moveRight(std::min(placed.right(), freeArea.right()));
     placed.moveBottom(std::min(placed.bottom(), freeArea.bottom()));
     placed.moveLeft(std::max(placed.left(), freeArea.left()));

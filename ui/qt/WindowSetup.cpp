@@ -4,13 +4,19 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <cmath>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/Design.h"
 #include "ui/qt/QtText.h"
@@ -24,15 +30,15 @@
 namespace ra3 {
 namespace {
 
-bool xServerAnswers() {
+// A connection to the X server of DISPLAY while it answers, or none. An X server resets when
+// its last client leaves, and refuses connections while it does: the connection is held until
+// the toolkit has its own.
+std::shared_ptr<void> answeringXServer() {
 #ifdef RA3_HAVE_XCB
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-#else
-    return false;
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) == 0) return connection;
 #endif
+    return {};
 }
 
 // Whether a painter honours a device pixel ratio below 1: a rectangle of 2 x 2 pixels at a
@@ -66,6 +72,29 @@ const QStringList kSansSerifFaces{"Liberation Sans", "Arimo",     "Nimbus Sans",
                                   "Nimbus Sans L",   "FreeSans",  "TeX Gyre Heros",
                                   "DejaVu Sans",     "Sans Serif"};
 
+// A font's size in pixels at 96 dpi, which keeps the design's proportions under any scaling.
+int pixelSize(const design::Font& font) {
+    return static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+}
+
+// The design's faces, which no free desktop has.
+bool isWindowsFace(std::string_view family) {
+    return family == "MS Sans Serif" || family == "Arial";
+}
+
+// The installed face that stands in for the design's faces: the first of kSansSerifFaces that
+// the desktop has, else its own sans serif face. Resolved once: a font asked for by the
+// design's name would go through the list again for every size and weight.
+const QString& substituteFace() {
+    static const QString face = [] {
+        QFont candidates;
+        candidates.setFamilies(kSansSerifFaces);
+        candidates.setPixelSize(pixelSize(design::kDefaultFont));  // a size the window uses
+        return QFontInfo(candidates).family();
+    }();
+    return face;
+}
+
 constexpr design::Label namedLabel(std::string_view name) {
     for (const design::Label& label : design::kNamedLabels) {
         if (label.name == name) return label;
@@ -84,24 +113,65 @@ constexpr WidestCaption kWidestCaptions[] = {
     {design::label2(Form1::kGridTitle), " SETTEMBRE 8888"},
 };
 
-}  // namespace
+// The window's icon: the one picture, handed out as it is and scaled only where a size is
+// asked for that it does not have. Qt's own icons keep every picture they hand out in the
+// pixmap cache, whose clean-up then wakes the idle calendar half a minute after its start.
+class PictureIcon final : public QIconEngine {
+  public:
+    explicit PictureIcon(QPixmap picture) : picture_(std::move(picture)) {}
 
-QFont designFont(const design::Font& font) {
-    QFont face(qText(font.family));
-    face.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, picture_);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (size == picture_.size()) return picture_;
+        return picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture_.size()}; }
+    QIconEngine* clone() const override { return new PictureIcon(picture_); }
+
+  private:
+    QPixmap picture_;
+};
+
+// Whether a caption drawn from the top of its label lies inside it: as wide as the label at
+// most, and with its lowest ink, a baseline's height from the top, above the lower edge.
+bool fits(const QFont& face, std::string_view caption, const design::Twips& box) {
+    const QFontMetrics metrics(face);
+    const QString text = qText(caption);
+    return metrics.horizontalAdvance(text) <= design::pixels(box.width) &&
+           metrics.ascent() + metrics.tightBoundingRect(text).bottom() < design::pixels(box.height);
+}
+
+QFont makeDesignFont(const design::Font& font) {
+    QFont face(isWindowsFace(font.family) ? substituteFace() : qText(font.family));
+    face.setPixelSize(pixelSize(font));
     face.setBold(font.bold);
     for (const WidestCaption& caption : kWidestCaptions) {
         if (caption.label.font != font) continue;
-        const int room = design::pixels(caption.label.box.width);
-        while (face.pixelSize() > 1 &&
-               QFontMetrics(face).horizontalAdvance(qText(caption.text)) > room) {
+        while (face.pixelSize() > 1 && !fits(face, caption.text, caption.label.box)) {
             face.setPixelSize(face.pixelSize() - 1);
         }
     }
     return face;
 }
 
-std::string preferredPlatform(std::span<char* const> arguments) {
+}  // namespace
+
+QFont designFont(const design::Font& font) {
+    // Each of the design's few fonts is made once and shared by every widget that shows it;
+    // kept to the end of the process, past the application's font cache.
+    static auto& made = *new std::vector<std::pair<design::Font, QFont>>;
+    for (const auto& [designed, face] : made) {
+        if (designed == font) return face;
+    }
+    return made.emplace_back(font, makeDesignFont(font)).second;
+}
+
+PlatformChoice preferredPlatform(std::span<char* const> arguments) {
     for (const char* argument : arguments) {
         if (argument && std::string_view(argument) == "-platform") return {};
     }
@@ -109,7 +179,9 @@ std::string preferredPlatform(std::span<char* const> arguments) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
         return {};
     }
-    return xServerAnswers() ? "xcb" : "wayland";
+    std::shared_ptr<void> xServer = answeringXServer();
+    if (!xServer) return {"wayland", {}};
+    return {"xcb", std::move(xServer)};
 }
 
 void raiseScaleFactorsBelowOne() {
@@ -122,10 +194,6 @@ void raiseScaleFactorsBelowOne() {
 }
 
 void prepareApplication(QApplication& app) {
-    // Liberation Sans and its kin have Arial's metrics; they are also the closest sans serif
-    // faces to the bitmap face "MS Sans Serif" among the free fonts.
-    QFont::insertSubstitutions("MS Sans Serif", kSansSerifFaces);
-    QFont::insertSubstitutions("Arial", kSansSerifFaces);
     // The menus and the boxes speak in the window's own default font, whatever the desktop's
     // theme gives them.
     const QFont windowFont = designFont(design::kDefaultFont);
@@ -135,7 +203,8 @@ void prepareApplication(QApplication& app) {
     }
     QApplication::setApplicationName("ra3");
     QApplication::setDesktopFileName(settings::kAppId);
-    app.setWindowIcon(QIcon(":/ra3/ra3.png"));
+    // Read as an image: a picture loaded by its file name is kept in the pixmap cache too.
+    app.setWindowIcon(QIcon(new PictureIcon(QPixmap::fromImage(QImage(":/ra3/ra3.png")))));
 }
 
 }  // namespace ra3

@@ -3,6 +3,7 @@
 // What the application needs before its window is made: the platform, fonts and the icon.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -20,7 +21,14 @@ struct Font;
 // server and a Wayland compositor are offered and the X server answers, that is "xcb"; where
 // the X server does not answer, "wayland". A platform the user asked for, by QT_QPA_PLATFORM
 // or by -platform among `arguments`, is left alone.
-std::string preferredPlatform(std::span<char* const> arguments);
+struct PlatformChoice {
+    std::string platform;
+    // The connection that found the X server answering. Keep it until the application is
+    // made: were it the server's only client, closing it first would make the server reset
+    // just as Qt connects.
+    std::shared_ptr<void> xServer;
+};
+PlatformChoice preferredPlatform(std::span<char* const> arguments);
 
 // Raises the scale factors below 1 that the user asks Qt for (QT_SCALE_FACTOR, and each of
 // QT_SCREEN_SCALE_FACTORS) to 1, where Qt cannot paint below 1: then every widget is painted
@@ -28,14 +36,14 @@ std::string preferredPlatform(std::span<char* const> arguments);
 // labels. Call before the application is made; it changes the calendar's own environment.
 void raiseScaleFactorsBelowOne();
 
-// Maps the design's faces to the nearest installed ones, gives the menus and the boxes the
-// window's own default font, and sets the window icon.
+// Gives the menus and the boxes the window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);
 
-// A font of the design on this desktop: its face or the nearest installed one, at its size in
-// pixels at 96 dpi, which keeps the design's proportions under any scaling. Where the face is
-// wider than Arial, the size is made smaller until the widest captions in that font fit their
-// labels.
+// A font of the design on this desktop: its face or the nearest installed one (the same for
+// all of the design's faces, found once), at its size in pixels at 96 dpi, which keeps the
+// design's proportions under any scaling. Where the face is wider or taller than Arial, the
+// size is made smaller until the widest captions in that font fit their labels, across and
+// from top to baseline. Call once the application is made.
 QFont designFont(const design::Font& font);
 
 }  // namespace ra3

@@ -30,14 +30,15 @@ int main(int argc, char* argv[]) {
     // environment that the DOS edition inherits.
     std::vector<char*> arguments(argv, argv + argc);
     std::string platformOption = "-platform";
-    std::string platform = ra3::preferredPlatform(arguments);
-    if (!platform.empty()) {
-        arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.data()});
+    ra3::PlatformChoice platform = ra3::preferredPlatform(arguments);
+    if (!platform.platform.empty()) {
+        arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.platform.data()});
     }
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
 
     QApplication app(argumentCount, arguments.data());
+    platform.xServer.reset();  // Qt holds its own connection now
     ra3::prepareApplication(app);
 
     ra3::SystemClock clock;
