@@ -14,6 +14,7 @@ Environment: RA3_VERSION (the build's, from CTest), WINEPREFIX (the prefix), RA3
 wine program, "wine" by default)."""
 
 import os
+import platform
 import shutil
 import subprocess
 import sys
@@ -179,6 +180,11 @@ def stop(program):
 # --- Windows programs under Wine. ---
 
 WINE = os.environ.get("RA3_WINE") or "wine"
+# Wine maps a page of its own at a fixed address early in each process; with the process's
+# addresses chosen at random, something else now and then lies there first and the program never
+# starts ("failed to map the shared user data"). Fixed addresses leave that page free, as in the
+# build's wine-run.
+WINE_COMMAND = ["setarch", platform.machine(), "-R", WINE]
 
 
 def wine_environment(prefix, display=None):
@@ -208,7 +214,7 @@ def create_prefix(prefix):
     os.makedirs(os.path.dirname(prefix) or ".", exist_ok=True)
     env = wine_environment(prefix)
     started = time.monotonic()
-    subprocess.run([WINE, "wineboot", "-i"], env=env, check=True,
+    subprocess.run([*WINE_COMMAND, "wineboot", "-i"], env=env, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run([wineserver(env), "-w"], env=env, check=True)
     print(f"Wine prefix {prefix} made in {time.monotonic() - started:.1f} s")
@@ -223,7 +229,7 @@ def remove_prefix(prefix):
 
 def set_dpi(prefix, dpi):
     """The dpi of the screen that Windows programs of the prefix see from their next start."""
-    subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+    subprocess.run([*WINE_COMMAND, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                     "/t", "REG_DWORD", "/d", str(dpi), "/f"],
                    env=wine_environment(prefix), check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -248,7 +254,7 @@ class WineSession:
 
     def start(self, program, *arguments, **options):
         options.setdefault("env", self.env)
-        return subprocess.Popen([WINE, program, *arguments], **options)
+        return subprocess.Popen([*WINE_COMMAND, program, *arguments], **options)
 
     def screenshot(self, path, crop=None):
         command = ["import", "-window", "root"]

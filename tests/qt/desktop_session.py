@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
-from session import Checks, require, start_xvfb  # noqa: E402,F401 (the tests take them from here)
+from session import Checks, holds_a_socket, require, start_xvfb  # noqa: E402,F401 (the tests take them from here)
 
 TITLE_PREFIX = "^RA3 - "
 
@@ -35,10 +35,15 @@ class Desktop:
 
     def _wait_for_window_manager(self, seconds=20):
         # A window manager that runs has claimed the root window's supporting-check property.
+        # The display is asked nothing before the window manager is connected: a fresh X server
+        # resets when its last client leaves, and would then refuse the window manager.
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if self.window_manager.poll() is not None:
                 sys.exit(f"the window manager ended (status {self.window_manager.returncode})")
+            if not holds_a_socket(self.window_manager.pid):
+                time.sleep(0.02)
+                continue
             found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                    capture_output=True, text=True).stdout
             if "window id" in found:
