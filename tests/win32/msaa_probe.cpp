@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/ProbeText.h"
 #include "ui/Design.h"
+#include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
 
 namespace {
@@ -32,33 +34,7 @@ namespace {
 using ra3::design::kButtons;
 using ra3::design::kContainers;
 using ra3::design::kLabels;
-
-std::string utf8(const wchar_t* wide) {
-    if (!wide || !*wide) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-    text.pop_back();  // the terminating NUL
-    return text;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+using ra3::probe::escaped;
 
 void say(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -121,7 +97,7 @@ std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
                  IAccessible* object) {
     BSTR value = nullptr;
     if (FAILED((object->*get)(self(), &value)) || !value) return {};
-    std::string out = escaped(utf8(value));
+    std::string out = escaped(ra3::utf8Text(value));
     SysFreeString(value);
     return out;
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tests/support/ProgramTexts.h"
+#include "tests/win32/ProbeText.h"
 #include "ui/Design.h"
 #include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
@@ -39,24 +40,7 @@ namespace {
 using ra3::design::kButtons;
 using ra3::design::kContainers;
 using ra3::design::kLabels;
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+using ra3::probe::escaped;
 
 // The text of a window of any process: WM_GETTEXT crosses processes.
 std::string textOf(HWND window) {
