@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ui/Design.h"
+#include "ui/FontFaces.h"
 #include "ui/qt/QtText.h"
 
 #ifdef RA3_HAVE_XCB
@@ -66,12 +67,6 @@ QByteArray factorsAtLeastOne(const QByteArray& factors) {
     return entries.join(';');
 }
 
-// The faces that stand in for "MS Sans Serif" and "Arial": first those with Arial's metrics,
-// for which the window was measured, then the usual sans serif faces of the desktop.
-const QStringList kSansSerifFaces{"Liberation Sans", "Arimo",     "Nimbus Sans",
-                                  "Nimbus Sans L",   "FreeSans",  "TeX Gyre Heros",
-                                  "DejaVu Sans",     "Sans Serif"};
-
 // A font's size in pixels at 96 dpi, which keeps the design's proportions under any scaling.
 int pixelSize(const design::Font& font) {
     return static_cast<int>(std::lround(font.points * 96.0 / 72.0));
@@ -82,13 +77,15 @@ bool isWindowsFace(std::string_view family) {
     return family == "MS Sans Serif" || family == "Arial";
 }
 
-// The installed face that stands in for the design's faces: the first of kSansSerifFaces that
+// The installed face that stands in for the design's faces: the first of the free faces that
 // the desktop has, else its own sans serif face. Resolved once: a font asked for by the
 // design's name would go through the list again for every size and weight.
 const QString& substituteFace() {
     static const QString face = [] {
         QFont candidates;
-        candidates.setFamilies(kSansSerifFaces);
+        QStringList faces;
+        for (std::string_view name : design::kFreeSansSerifFaces) faces << qText(name);
+        candidates.setFamilies(faces);
         candidates.setPixelSize(pixelSize(design::kDefaultFont));  // a size the window uses
         return QFontInfo(candidates).family();
     }();
