@@ -116,20 +116,42 @@ def holds_a_socket(pid):
         return False
 
 
+def exit_if_ended(program, waiting_for):
+    if program.poll() is not None:
+        sys.exit(f"ra3 ended before {waiting_for} (status {program.returncode}):\n"
+                 + (program.stderr.read().decode(errors="replace") if program.stderr else ""))
+
+
+def has_display_connection(pid):
+    """Whether ra3 has finished connecting to its X display: Qt starts its X event reader thread
+    only once the server has accepted the connection's set-up. A socket alone is not enough: a
+    connection still in its set-up does not keep the server from resetting."""
+    try:
+        folder = f"/proc/{pid}/task"
+        for task in os.listdir(folder):
+            with open(os.path.join(folder, task, "comm")) as name:
+                if name.read().strip() == "QXcbEventQueue":
+                    return True
+    except OSError:
+        pass
+    return False
+
+
+def wait_until_connected(program, deadline):
+    """Returns once ra3 holds its connection to the display. Until then the display must be
+    asked nothing: a fresh X server resets when its last client leaves, and a program that
+    is connecting during the reset is refused and ends."""
+    while time.monotonic() < deadline and not has_display_connection(program.pid):
+        exit_if_ended(program, "it connected to its display")
+        time.sleep(0.02)
+
+
 def wait_for_window(program, env, title="^RA3 - ", seconds=30):
-    """The id of the first visible window named `title`; exits with ra3's words if it ends.
-    The display is asked nothing before the program is connected to it: a fresh X server
-    resets when its last client leaves, and would then refuse the program's connection."""
+    """The id of the first visible window named `title`; exits with ra3's words if it ends."""
     deadline = time.monotonic() + seconds
-    connected = False
+    wait_until_connected(program, deadline)
     while time.monotonic() < deadline:
-        if program.poll() is not None:
-            sys.exit(f"ra3 ended before showing {title!r} (status {program.returncode}):\n"
-                     + (program.stderr.read().decode(errors="replace") if program.stderr else ""))
-        connected = connected or holds_a_socket(program.pid)
-        if not connected:
-            time.sleep(0.02)
-            continue
+        exit_if_ended(program, f"showing {title!r}")
         found = find_windows(env, title)
         if found:
             time.sleep(0.3)  # let the first paint land

@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
-from session import Checks, holds_a_socket, require, start_xvfb  # noqa: E402,F401 (the tests take them from here)
+from session import Checks, exit_if_ended, holds_a_socket, require, start_xvfb, wait_until_connected  # noqa: E402,F401 (the tests take them from here)
 
 TITLE_PREFIX = "^RA3 - "
 
@@ -59,10 +59,11 @@ class Desktop:
     def wait_for_window(self, name_pattern, seconds=60, exclude=()):
         """The id of a shown window whose title matches; exits with ra3's words if it ends."""
         deadline = time.monotonic() + seconds
+        if self.program:
+            wait_until_connected(self.program, deadline)
         while time.monotonic() < deadline:
-            if self.program and self.program.poll() is not None:
-                sys.exit(f"ra3 ended (status {self.program.returncode}):\n"
-                         + self.program.stderr.read().decode(errors="replace"))
+            if self.program:
+                exit_if_ended(self.program, f"showing {name_pattern!r}")
             owner = ["--all", "--pid", str(self.program.pid)] if self.program else []
             found = subprocess.run(["xdotool", "search", "--onlyvisible", *owner, "--name", name_pattern],
                                    env=self.env, capture_output=True, text=True).stdout.split()
