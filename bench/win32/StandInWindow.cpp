@@ -7,6 +7,8 @@
 // containers, with the captions, colours and fonts that ra3.exe shows on Friday 1 January 2027;
 // the same menu bar, icon and manifest. The design is read at compile time: no Form1, and no
 // calendar arithmetic is linked in. A click presses a button and changes nothing else.
+// Built with RA3_STAND_IN_WITHOUT_COMMON_CONTROLS_6, it neither asks for common controls 6 nor
+// loads comctl32: its controls are user32's own.
 
 #include <windows.h>
 // commctrl.h needs the types of windows.h
@@ -441,8 +443,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     for (const wchar_t* dll : {L"uxtheme.dll", L"msimg32.dll"}) {
         LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     }
+#ifndef RA3_STAND_IN_WITHOUT_COMMON_CONTROLS_6
+    // The push buttons and the group box of common controls 6, which the manifest asks for.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+#endif
 
     StandIn window(instance);
     window.show(showCommand);

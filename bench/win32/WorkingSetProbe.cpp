@@ -14,8 +14,10 @@
 // Each round runs every program once, the order rotated by one each round; the first
 // --warmup rounds are not counted.
 //
-// Usage: ra3_bench_working_set [--runs N] [--warmup N] [--settle-ms MS] NAME=PROGRAM ...
-// The first program is the reference the others are compared with.
+// Usage: ra3_bench_working_set [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE]
+//                              NAME=PROGRAM ...
+// The first program is the reference the others are compared with; --csv writes every counted
+// run.
 //        ra3_bench_working_set --hold
 // waits without a window until it is ended: under Wine it keeps the session's system
 // processes running between the runs of another probe.
@@ -135,6 +137,7 @@ int main(int argc, char* argv[]) {
     int runs = 15;
     int warmUp = 2;
     DWORD settleMs = 300;
+    const char* csvPath = nullptr;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -146,11 +149,14 @@ int main(int argc, char* argv[]) {
             warmUp = std::atoi(argv[++i]);
         } else if (arg == "--settle-ms" && i + 1 < argc) {
             settleMs = static_cast<DWORD>(std::atoi(argv[++i]));
+        } else if (arg == "--csv" && i + 1 < argc) {
+            csvPath = argv[++i];
         } else if (std::optional<Program> program = parseProgram(arg)) {
             programs.push_back(*program);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warmup N] [--settle-ms MS] NAME=PROGRAM ...\n",
+                         "usage: %s [--runs N] [--warmup N] [--settle-ms MS] [--csv FILE] "
+                         "NAME=PROGRAM ...\n",
                          argv[0]);
             return 2;
         }
@@ -160,6 +166,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    std::FILE* csv = csvPath ? std::fopen(csvPath, "w") : nullptr;
+    if (csvPath && !csv) {
+        std::fprintf(stderr, "cannot write %s\n", csvPath);
+        return 1;
+    }
+    if (csv) std::fprintf(csv, "round,program,peak_working_set_mib,window_ms,exit_code\n");
     const std::size_t n = programs.size();
     std::vector<std::vector<Run>> results(n);
     for (int round = -warmUp; round < runs; ++round) {
@@ -167,9 +179,15 @@ int main(int argc, char* argv[]) {
             const std::size_t p = (k + static_cast<std::size_t>(round + warmUp)) % n;
             std::optional<Run> run = runOnce(programs[p], settleMs);
             if (!run) return 1;
-            if (round >= 0) results[p].push_back(*run);
+            if (round < 0) continue;
+            results[p].push_back(*run);
+            if (csv) {
+                std::fprintf(csv, "%d,%s,%.4f,%.3f,%lu\n", round, programs[p].name.c_str(),
+                             run->peakWorkingSetMiB, run->windowMs, run->exitCode);
+            }
         }
     }
+    if (csv) std::fclose(csv);
 
     using ra3::bench::describe;
     using ra3::bench::summarise;
