@@ -361,6 +361,10 @@ int main(int argc, char* argv[]) {
     XSelectInput(probe.display, DefaultRootWindow(probe.display), SubstructureNotifyMask);
 
     std::FILE* csv = csvPath ? std::fopen(csvPath, "w") : nullptr;
+    if (csvPath && !csv) {
+        std::fprintf(stderr, "cannot write %s\n", csvPath);
+        return 1;
+    }
     if (csv)
         std::fprintf(csv, "round,program,click,first_change_ms,final_frame_ms,changed_pixels\n");
     const std::size_t n = programs.size();
@@ -388,7 +392,7 @@ int main(int argc, char* argv[]) {
         "%d rounds, %d counted clicks at (%d, %d) in each start after %d warm-up clicks, "
         "the programs run alternately\n",
         rounds, probe.clicks, probe.x, probe.y, probe.warmUpClicks);
-    std::vector<ra3::bench::Summary> final(n);
+    std::vector<ra3::bench::Summary> finalFrames(n);
     for (std::size_t p = 0; p < n; ++p) {
         std::vector<double> first, last, changed;
         for (const Click& click : results[p]) {
@@ -396,16 +400,16 @@ int main(int argc, char* argv[]) {
             last.push_back(click.finalFrameMs);
             changed.push_back(static_cast<double>(click.changedPixels));
         }
-        final[p] = summarise(last);
+        finalFrames[p] = summarise(last);
         std::printf("%s\n", programs[p].name.c_str());
         std::printf("  click to first change: %s\n", describe(summarise(first), "ms", 2).c_str());
-        std::printf("  click to final frame:  %s\n", describe(final[p], "ms", 2).c_str());
+        std::printf("  click to final frame:  %s\n", describe(finalFrames[p], "ms", 2).c_str());
         std::printf("  pixels changed:        %s\n", describe(summarise(changed), "", 0).c_str());
     }
     for (std::size_t p = 1; p < n; ++p) {
         std::printf("%s / %s: click to final frame %.3f x (ratio of the medians)\n",
                     programs[p].name.c_str(), programs[0].name.c_str(),
-                    final[p].median / final[0].median);
+                    finalFrames[p].median / finalFrames[0].median);
     }
     XCloseDisplay(probe.display);
     return 0;
