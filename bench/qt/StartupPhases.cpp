@@ -3,9 +3,7 @@
 // Where the start-up time goes inside the process, for ra3's window and for the bare window:
 // the steps of ra3's main() timed one by one, up to the first paint of the window.
 //
-//   application  QApplication constructed (platform plugin, connection to the display); for
-//                ra3 the font configuration read on a thread of its own meanwhile, as main()
-//                does, and joined
+//   application  QApplication constructed (platform plugin, connection to the display)
 //   setup        ra3::prepareApplication: font substitutions, names, window icon (ra3 only)
 //   fonts        the application's default font resolved, which loads the font database;
 //                both windows need it, the bare one would load it during show() and ra3's
@@ -43,7 +41,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/qt/BareWindow.h"
@@ -146,10 +143,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     int qtArgc = 1;
-    std::jthread fontConfiguration;
-    if (ra3Window) fontConfiguration = ra3::startReadingFontConfiguration();
     QApplication app(qtArgc, argv);
-    if (fontConfiguration.joinable()) fontConfiguration.join();
     report("application");
     if (ra3Window) ra3::prepareApplication(app);
     report("setup");

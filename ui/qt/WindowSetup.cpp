@@ -25,9 +25,6 @@
 #ifdef RA3_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
-#ifdef RA3_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include "ui/BuildSettings.h"
 
@@ -191,21 +188,6 @@ void raiseScaleFactorsBelowOne() {
             qputenv(variable, factorsAtLeastOne(qgetenv(variable)));
         }
     }
-}
-
-std::jthread startReadingFontConfiguration() {
-#ifdef RA3_HAVE_FONTCONFIG
-    // The configuration is read once per process, with the settings of the environment; the
-    // toolkit's font database then finds it ready. While it connects, the toolkit removes its
-    // start-up tokens from the environment, which must not change while it is read: where
-    // there is a token, the configuration is read later, by the toolkit itself.
-    for (const char* token : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
-        if (qEnvironmentVariableIsSet(token)) return {};
-    }
-    return std::jthread([] { FcInit(); });
-#else
-    return {};
-#endif
 }
 
 void prepareApplication(QApplication& app) {

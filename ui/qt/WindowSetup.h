@@ -6,7 +6,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 
 class QApplication;
 class QFont;
@@ -36,13 +35,6 @@ PlatformChoice preferredPlatform(std::span<char* const> arguments);
 // at full size into a window shrunk by the factor, and most captions fall outside their
 // labels. Call before the application is made; it changes the calendar's own environment.
 void raiseScaleFactorsBelowOne();
-
-// Reads the desktop's font configuration on a thread of its own while the application is made
-// and connects to the display, which leaves the calendar's thread waiting most of that time;
-// no thread where the environment holds a start-up token. Call just before the application is
-// made, once the calendar has changed its environment, and join it before the first font is
-// asked for.
-[[nodiscard]] std::jthread startReadingFontConfiguration();
 
 // Gives the menus and the boxes the window's own default font, and sets the window icon.
 void prepareApplication(QApplication& app);

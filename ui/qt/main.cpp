@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Form1.h"
@@ -38,11 +37,8 @@ int main(int argc, char* argv[]) {
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
 
-    std::jthread fontConfiguration = ra3::startReadingFontConfiguration();
     QApplication app(argumentCount, arguments.data());
     platform.xServer.reset();  // Qt holds its own connection now
-    // The fonts of the window come from the configuration read meanwhile.
-    if (fontConfiguration.joinable()) fontConfiguration.join();
     ra3::prepareApplication(app);
 
     ra3::SystemClock clock;
