@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 """The real ra3.exe under Wine in Xvfb, from outside: real clicks and keys through the X server,
 the screen read back as pixels, and the program's windows and controls read by window_probe.exe
-as any Windows program can read them.
+as any Windows program can read them; the labels, which the containers paint, as a screen reader
+reads them (children of their container's accessible object).
 
 Default run: title, frame and the client area's size and place; the start on today's local date
 (in a time zone chosen so that it differs from the UTC date); a spinner that changes the weekday;
 the chosen day marked alone; the window as a screen reader reads it and presses it through
-the system's accessibility layer (msaa_probe.exe); the month word that switches to the number;
+the system's accessibility layer (msaa_probe.exe), the labels at their designed places and the
+hidden ones marked invisible; the month word that switches to the number;
 Tab, shift+Tab and the space bar on the push buttons and the month display; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
