@@ -20,8 +20,9 @@
 
 namespace ra3 {
 
-// Control identifiers: the index in the design's table plus the first identifier of its kind.
-// None is IDOK or IDCANCEL, which the dialog keys send.
+// Identifiers of the controls, and of the labels in the window's own messages: the index in
+// the design's table plus the first identifier of its kind. None is IDOK or IDCANCEL, which the
+// dialog keys send.
 inline constexpr int kFirstLabelId = 100;
 inline constexpr int kFirstButtonId = 200;
 inline constexpr int kFirstContainerId = 300;
