@@ -443,6 +443,10 @@ def check_screen_reader(calendar, args, today):
         # its place in the design, hidden ones marked invisible.
         missing = [n for n in LABEL_NAMES if n not in tree]
         check(not missing, f"every label is a child of its container's accessible object (missing: {missing})")
+        classes = sorted(c.lower() for c in calendar.probe.ask_list("children"))
+        wanted = sorted(["button"] * (len(BUTTON_NAMES) + 1) + ["ra3.box"] * len(GROUPS))
+        check(classes == wanted, f"the window's only child windows are the 17 push buttons, the frame's group "
+                                 f"box and the 7 containers ({len(classes)}: {sorted(set(classes))})")
         misplaced = {}
         for name, (container, border, box) in LABEL_BOXES.items():
             outer = calendar.probe.rect(container)

@@ -14,6 +14,8 @@
 //   visible NAME      the part of that rectangle that its containers do not clip away
 //   label NAME        visible (1 or 0, counting its containers) and the text of a label
 //   focus             the name of the control or label that has the keyboard focus, or "none"
+//   children          the class of each window inside the calendar's window, one a line;
+//                     then "end"
 //   enabled           whether the calendar's window takes input (1 or 0)
 //   answers           whether it handles a message within 5 s (1 or 0)
 //   boxes             every other visible window of the calendar's process: "box", title,
@@ -278,6 +280,9 @@ int main() {
             GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
             say(thread.hwndFocus && thread.hwndFocus != main ? focusedName(thread.hwndFocus)
                                                              : "none");
+        } else if (command == "children") {
+            for (HWND child : descendants(main)) say(escaped(ra3::utf8Text(classOf(child))));
+            say("end");
         } else if (command == "enabled") {
             say(IsWindowEnabled(main) ? "1" : "0");
         } else if (command == "answers") {
