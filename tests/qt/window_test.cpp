@@ -402,7 +402,12 @@ TEST_F(WindowFrame, IconIsA32By32ImageOfAtMost256Colours) {
 // Closing the window, as the window manager asks for it, ends the program.
 TEST_F(WindowFrame, ClosingTheWindowEndsTheProgram) {
     QTimer::singleShot(0, &window, [this] { window.close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // still running: a fault
+    // Still running after 5 s: a fault. The timer ends with the test, so that it cannot end
+    // the event loop of a later test in the same process.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stillRunning.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
