@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 """The real ra3.exe under Wine in Xvfb, from outside: real clicks and keys through the X server,
 the screen read back as pixels, and the program's windows and controls read by window_probe.exe
-as any Windows program can read them.
+as any Windows program can read them; the labels, which the containers paint, as a screen reader
+reads them (children of their container's accessible object).
 
 Default run: title, frame and the client area's size and place; the start on today's local date
 (in a time zone chosen so that it differs from the UTC date); a spinner that changes the weekday;
 the chosen day marked alone; the window as a screen reader reads it and presses it through
-the system's accessibility layer (msaa_probe.exe); the month word that switches to the number;
+the system's accessibility layer (msaa_probe.exe), the labels at their designed places and the
+hidden ones marked invisible; the month word that switches to the number;
 Tab, shift+Tab and the space bar on the push buttons and the month display; the five boxes; "Programma Dos VO2" with and without
 VO2.exe in a program folder named with blanks, "%", "&", "^", Italian and Cyrillic letters;
 year 0; "Esci" and closing the window, each with status 0.
@@ -39,6 +41,20 @@ from session import TITLE, Checks, WineSession, find_windows, set_dpi, wait_for 
 CLIENT = (2475, 1470, 4695, 8175)
 RESULT_BOX = (120, 0, 4455, 615)            # Picture4, in the client area
 RETURN_BUTTON = (120 + 2760, 6960 + 240, 1575, 735)  # Command1 in Frame1, from its outer corner
+# A few labels in their containers, and the border inside each container (pixels: sunken 3-D
+# 2, flat 1, a frame's elements from its outer corner 0).
+LABEL_BOXES = {
+    "risultato": ("Picture4", 2, (0, 0, 4455, 615)),
+    "a4": ("Picture1", 2, (1080, 0, 375, 495)),
+    "meseparola": ("Picture3", 2, (0, 0, 1815, 495)),
+    "Label2_0": ("Picture5", 1, (120, 120, 3375, 375)),
+    "Label2_37": ("Picture5", 1, (720, 3480, 495, 420)),  # row 6, Tuesday
+    "Label2_44": ("Picture5", 1, (3720, 600, 495, 420)),  # Sunday's header
+    "Label1": ("Frame1", 0, (120, 300, 2535, 615)),
+}
+LABEL_NAMES = (["risultato", "g1", "g2", "NMese", "meseparola", "a1", "a2", "a3", "a4", "Label1"] +
+               [f"Label2_{i}" for i in range(45)])
+STATE_INVISIBLE = 0x8000
 WEEKDAYS = ["Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"]
 MONTHS = ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto",
           "settembre", "ottobre", "novembre", "dicembre"]
@@ -155,10 +171,10 @@ class ScreenReader(Probe):
         found = {}
         for line in self.ask_list("tree"):
             name, role, *rest = line.split("\t")
-            rest += [""] * (3 - len(rest))
+            rest += [""] * (4 - len(rest))
             found[name] = {"role": int(role) if role != "none" else None,
                            "name": unescape(rest[0]), "description": unescape(rest[1]),
-                           "action": unescape(rest[2])}
+                           "action": unescape(rest[2]), "state": int(rest[3] or "0", 16)}
         return found
 
 
@@ -423,6 +439,26 @@ def check_screen_reader(calendar, args, today):
         check(tree["risultato"]["name"] == WEEKDAYS[today.weekday()] and
               tree["risultato"]["description"] == "Giorno della settimana",
               f"the headline reads the weekday ({tree['risultato']})")
+        # The labels are no windows: each is a child of its container's accessible object, at
+        # its place in the design, hidden ones marked invisible.
+        missing = [n for n in LABEL_NAMES if n not in tree]
+        check(not missing, f"every label is a child of its container's accessible object (missing: {missing})")
+        classes = sorted(c.lower() for c in calendar.probe.ask_list("children"))
+        wanted = sorted(["button"] * (len(BUTTON_NAMES) + 1) + ["ra3.box"] * len(GROUPS))
+        check(classes == wanted, f"the window's only child windows are the 17 push buttons, the frame's group "
+                                 f"box and the 7 containers ({len(classes)}: {sorted(set(classes))})")
+        misplaced = {}
+        for name, (container, border, box) in LABEL_BOXES.items():
+            outer = calendar.probe.rect(container)
+            left, top, width, height = scaled_box(box, 96)
+            wanted = (outer[0] + border + left, outer[1] + border + top, width, height)
+            if calendar.probe.rect(name) != wanted:
+                misplaced[name] = (calendar.probe.rect(name), wanted)
+        check(not misplaced, f"the labels lie where the design puts them in their containers "
+                             f"(wrong, as read and as designed: {misplaced})")
+        hidden = {n: bool(tree.get(n, {}).get("state", 0) & STATE_INVISIBLE) for n in ("NMese", "meseparola")}
+        check(hidden == {"NMese": True, "meseparola": False},
+              f"the hidden month number is marked invisible, the shown word is not ({hidden})")
         word = tree["meseparola"]
         check((word["role"], word["name"], word["description"]) ==
               (ROLE_PUSH_BUTTON, "Mostra il mese in numero", f"Mese in parole: {MONTHS[today.month - 1]}")
@@ -431,10 +467,12 @@ def check_screen_reader(calendar, args, today):
         check(reader.ask("press meseparola") == "ok" and
               wait_for(lambda: calendar.probe.label("NMese")[0], 5),
               "its default action shows the month number, as a click does")
-        number = reader.tree()["NMese"]
+        swapped = reader.tree()
+        number = swapped["NMese"]
         check(number["description"] == f"Mese in numero: {today.month}" and
-              number["name"] == "Mostra il mese in parole",
-              f"and the number then says what it shows ({number})")
+              number["name"] == "Mostra il mese in parole" and not number["state"] & STATE_INVISIBLE
+              and swapped["meseparola"]["state"] & STATE_INVISIBLE,
+              f"and the number then says what it shows, and is the one marked visible ({number})")
         check(reader.ask("press NMese") == "ok" and
               wait_for(lambda: calendar.probe.label("meseparola")[0], 5),
               "the number's default action shows the word again")

@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
 // Reads a running ra3.exe as a screen reader does, through the system's accessibility layer
-// (oleacc: AccessibleObjectFromWindow on each control), and presses its controls there. The
+// (oleacc: AccessibleObjectFromWindow on each control, AccessibleChildren on each container for
+// the labels it paints), and presses its controls and labels there. The
 // end-to-end test talks to it one command a line on standard input; each answer is one line,
 // or several lines ended by "end". Texts are UTF-8 with "\\", "\n" and "\t" escaped.
 //
 //   wait          the calendar's window has appeared: "ok", or "none" after 60 s
-//   tree          every control of the window: its element's, button's or container's name,
-//                 then role, name, description and default action as the reader gets them;
-//                 then "end"
-//   press NAME    the control's default action (accDoDefaultAction): "ok", or the error
-//   watch         from now on, counts the name-change events of the calendar's controls
-//   events        handles the events that came within 1 s, then names the control of each,
-//                 one a line, and stops counting; then "end"
+//   tree          every control and label of the window: its element's, button's or
+//                 container's name, then role, name, description, default action and state
+//                 (STATE_SYSTEM_ bits, in hexadecimal) as the reader gets them; then "end"
+//   press NAME    the control's or label's default action (accDoDefaultAction): "ok", or the
+//                 error
+//   watch         from now on, counts the name-change events of the calendar's controls and
+//                 labels
+//   events        handles the events that came within 1 s, then names the control or label of
+//                 each, one a line, and stops counting; then "end"
 //   quit
 
 #include <windows.h>
@@ -20,10 +23,13 @@
 #include <oleacc.h>
 
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/win32/PaintedLabel.h"
 #include "tests/win32/ProbeText.h"
 #include "ui/Design.h"
 #include "ui/WideText.h"
@@ -43,9 +49,6 @@ void say(const std::string& line) {
 }
 
 std::string nameOf(int id) {
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        if (ra3::kFirstLabelId + static_cast<int>(i) == id) return std::string(kLabels[i].name);
-    }
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (ra3::kFirstButtonId + static_cast<int>(i) == id) return std::string(kButtons[i].name);
     }
@@ -75,45 +78,59 @@ std::vector<std::pair<std::string, HWND>> controls(HWND main) {
     return named;
 }
 
-IAccessible* accessibleOf(HWND control) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object)))) {
-        return nullptr;
-    }
-    return object;
+using ra3::probe::accessibleOf;
+using ra3::probe::childVariant;
+
+std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), IAccessible* object,
+                 long child) {
+    return escaped(ra3::utf8Text(ra3::probe::accessibleText(object, get, child)));
 }
 
-VARIANT self() {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = CHILDID_SELF;
-    return child;
-}
-
-std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
-                 IAccessible* object) {
-    BSTR value = nullptr;
-    if (FAILED((object->*get)(self(), &value)) || !value) return {};
-    std::string out = escaped(ra3::utf8Text(value));
-    SysFreeString(value);
-    return out;
-}
-
-std::string describe(const std::string& name, HWND control) {
-    IAccessible* object = accessibleOf(control);
-    if (!object) return name + "\tnone";
-    VARIANT role;
+// One line of the tree: the object itself (CHILDID_SELF) or one of its simple children.
+std::string describe(const std::string& name, IAccessible* object, long child) {
+    VARIANT role, state;
     VariantInit(&role);
-    object->get_accRole(self(), &role);
-    const std::string line = name + "\t" + std::to_string(role.vt == VT_I4 ? role.lVal : -1) +
-                             "\t" + text(&IAccessible::get_accName, object) + "\t" +
-                             text(&IAccessible::get_accDescription, object) + "\t" +
-                             text(&IAccessible::get_accDefaultAction, object);
-    object->Release();
-    return line;
+    VariantInit(&state);
+    object->get_accRole(childVariant(child), &role);
+    object->get_accState(childVariant(child), &state);
+    std::ostringstream states;
+    states << std::hex << (state.vt == VT_I4 ? state.lVal : 0);
+    return name + "\t" + std::to_string(role.vt == VT_I4 ? role.lVal : -1) + "\t" +
+           text(&IAccessible::get_accName, object, child) + "\t" +
+           text(&IAccessible::get_accDescription, object, child) + "\t" +
+           text(&IAccessible::get_accDefaultAction, object, child) + "\t" + states.str();
+}
+
+std::size_t containerOf(HWND control) {
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        if (GetDlgCtrlID(control) == ra3::kFirstContainerId + static_cast<int>(i)) return i;
+    }
+    return kContainers.size();
+}
+
+// The simple children of the control as a reader enumerates them, with the label each names.
+std::vector<std::pair<std::string, long>> paintedLabels(HWND control, IAccessible* object) {
+    std::vector<std::pair<std::string, long>> found;
+    const std::size_t container = containerOf(control);
+    long count = 0;
+    if (container >= kContainers.size() || FAILED(object->get_accChildCount(&count)) ||
+        count <= 0) {
+        return found;
+    }
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long obtained = 0;
+    if (FAILED(AccessibleChildren(object, 0, count, children.data(), &obtained))) return found;
+    for (long i = 0; i < obtained; ++i) {
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        // The windows the container holds are children too (objects of their own, or numbers
+        // where the system's object gives none); they are listed as controls.
+        const std::size_t label =
+            child.vt == VT_I4 ? ra3::probe::labelOfChild(container, child.lVal) : kLabels.size();
+        if (label < kLabels.size())
+            found.emplace_back(std::string(kLabels[label].name), child.lVal);
+        VariantClear(&child);
+    }
+    return found;
 }
 
 HWND waitForCalendar() {
@@ -126,10 +143,21 @@ HWND waitForCalendar() {
     return nullptr;
 }
 
-std::vector<HWND> changedNames;
+std::vector<std::pair<HWND, LONG>> changedNames;
 
 void CALLBACK onEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (object == OBJID_CLIENT && child == CHILDID_SELF) changedNames.push_back(window);
+    if (object == OBJID_CLIENT) changedNames.emplace_back(window, child);
+}
+
+// The control, or the label a container paints, that an event names.
+std::string eventName(HWND window, LONG child) {
+    if (child == CHILDID_SELF) return nameOf(GetDlgCtrlID(window));
+    const std::size_t container = containerOf(window);
+    const std::size_t label = container < kContainers.size()
+                                  ? ra3::probe::labelOfChild(container, child)
+                                  : kLabels.size();
+    return label < kLabels.size() ? std::string(kLabels[label].name)
+                                  : "child " + std::to_string(child);
 }
 
 void pumpFor(DWORD milliseconds) {
@@ -160,16 +188,33 @@ int main() {
         } else if (!main || !IsWindow(main)) {
             say("gone");
         } else if (command == "tree") {
-            for (const auto& [name, control] : controls(main)) say(describe(name, control));
+            for (const auto& [name, control] : controls(main)) {
+                IAccessible* object = accessibleOf(control);
+                if (!object) {
+                    say(name + "\tnone");
+                    continue;
+                }
+                say(describe(name, object, CHILDID_SELF));
+                for (const auto& [label, child] : paintedLabels(control, object)) {
+                    say(describe(label, object, child));
+                }
+                object->Release();
+            }
             say("end");
         } else if (command == "press") {
             std::string answer = "unknown";
             for (const auto& [name, control] : controls(main)) {
-                if (name != argument) continue;
                 IAccessible* object = accessibleOf(control);
-                const HRESULT result = object ? object->accDoDefaultAction(self()) : E_FAIL;
-                if (object) object->Release();
-                answer = SUCCEEDED(result) ? "ok" : "failed " + std::to_string(result);
+                if (!object) continue;
+                long child = name == argument ? CHILDID_SELF : -1;
+                for (const auto& [label, number] : paintedLabels(control, object)) {
+                    if (label == argument) child = number;
+                }
+                if (child >= 0) {
+                    const HRESULT result = object->accDoDefaultAction(childVariant(child));
+                    answer = SUCCEEDED(result) ? "ok" : "failed " + std::to_string(result);
+                }
+                object->Release();
             }
             say(answer);
         } else if (command == "watch") {
@@ -183,7 +228,7 @@ int main() {
             pumpFor(1000);
             if (hook) UnhookWinEvent(hook);
             hook = nullptr;
-            for (HWND window : changedNames) say(nameOf(GetDlgCtrlID(window)));
+            for (const auto& [window, child] : changedNames) say(eventName(window, child));
             changedNames.clear();
             say("end");
         } else {

@@ -5,18 +5,22 @@
 //   - the window's Form1 equals a second Form1 that was given the same click directly, so
 //     every click reached exactly its own handler once, double clicks included;
 //   - the calendar keeps its invariants;
-//   - every control shows its element: the text and the visible flag of the control itself,
-//     and the colours that its container answers WM_CTLCOLORSTATIC with, which are what the
-//     control paints with.
+//   - every label shows its element: the caption and the visible flag as a screen reader reads
+//     them (the label is a child of its container's accessible object), and on the window's
+//     pixels its back colour all round its text, the fore colour in the text, and nothing but
+//     the back colour where its caption is blank.
 // RA3_WINDOW_CLICKS sets the number of clicks (2000), RA3_SEED the seed (random).
 
 #include <windows.h>
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -27,6 +31,7 @@
 #include "tests/support/Environment.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/TestDoubles.h"
+#include "tests/win32/PaintedLabel.h"
 #include "ui/Design.h"
 #include "ui/WideText.h"
 #include "ui/win32/MainWindow.h"
@@ -68,33 +73,59 @@ std::string dateOf(const Form1& form) {
 
 bool hasStyle(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) != 0; }
 
-std::string textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return utf8Text(text);
-}
+// The pixels of the window's client area, as painted.
+class Pixels {
+  public:
+    explicit Pixels(HWND window) : window_(window) {
+        GetClientRect(window, &client_);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = client_.right;
+        info.bmiHeader.biHeight = -client_.bottom;  // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC source = GetDC(window);
+        HDC copy = CreateCompatibleDC(source);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, client_.right, client_.bottom, source, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        pixels_.assign(words, words + static_cast<std::size_t>(client_.right) *
+                                          static_cast<std::size_t>(client_.bottom));
+        SelectObject(copy, old);
+        DeleteObject(bitmap);
+        DeleteDC(copy);
+        ReleaseDC(window, source);
+    }
 
-struct Painted {
-    COLORREF text;
-    int backMode;
-    COLORREF brush;
+    // The colour at a point of the screen.
+    COLORREF at(LONG x, LONG y) const {
+        POINT point{x, y};
+        ScreenToClient(window_, &point);
+        const std::uint32_t word =
+            pixels_[static_cast<std::size_t>(point.y) * static_cast<std::size_t>(client_.right) +
+                    static_cast<std::size_t>(point.x)];
+        return RGB((word >> 16) & 0xff, (word >> 8) & 0xff, word & 0xff);
+    }
+
+  private:
+    HWND window_;
+    RECT client_{};
+    std::vector<std::uint32_t> pixels_;
 };
 
-// What the control's container tells it to paint with, as the control itself asks.
-Painted paintedColours(HWND control) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(1, 2, 3));
-    SetBkMode(dc, OPAQUE);
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(control), WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(dc),
-                                                       reinterpret_cast<LPARAM>(control)));
-    LOGBRUSH logical{};
-    const bool solid = brush && GetObjectW(brush, sizeof(logical), &logical) == sizeof(logical) &&
-                       logical.lbStyle == BS_SOLID;
-    const Painted painted{GetTextColor(dc), GetBkMode(dc), solid ? logical.lbColor : CLR_INVALID};
-    DeleteDC(dc);
-    return painted;
+// The part of a rectangle on the screen that the window and its containers do not clip away.
+RECT clipped(RECT rect, HWND window) {
+    for (HWND parent = window; parent; parent = GetParent(parent)) {
+        RECT inner{};
+        GetClientRect(parent, &inner);
+        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+        IntersectRect(&rect, &rect, &inner);
+    }
+    return rect;
 }
 
 const Colour& containerBack(std::string_view name) {
@@ -105,21 +136,98 @@ const Colour& containerBack(std::string_view name) {
     return window;
 }
 
+// Whether the model shows the label: it and every container it lies in are visible.
+bool shownByModel(const Form1& form, const design::Label& label) {
+    if (!label.element.of(form).visible) return false;
+    for (design::Parent parent = label.parent; !parent.isTop();
+         parent = design::kContainers[parent.at()].parent) {
+        const auto visibleAs = design::kContainers[parent.at()].visibleAs;
+        if (visibleAs && !(form.*visibleAs).visible) return false;
+    }
+    return true;
+}
+
+// A label as a screen reader reads it.
+struct ReadLabel {
+    probe::LabelFacts facts;
+    bool visible = false;
+    RECT shown{};  // the part of it on the screen
+};
+
+// The accessible objects of the window's containers, by index, asked for once.
+class Containers {
+  public:
+    explicit Containers(const MainWindow& window) {
+        for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+            windows_.push_back(window.containerControl(i));
+            objects_.push_back(probe::accessibleOf(windows_.back()));
+        }
+    }
+    ~Containers() {
+        for (IAccessible* object : objects_) {
+            if (object) object->Release();
+        }
+    }
+    Containers(const Containers&) = delete;
+    Containers& operator=(const Containers&) = delete;
+
+    ReadLabel read(std::size_t index) const {
+        ReadLabel label;
+        const std::size_t at = design::kLabels[index].parent.at();
+        label.facts = probe::labelFacts(objects_[at], probe::childNumber(index));
+        label.visible = label.facts.found && IsWindowVisible(windows_[at]) &&
+                        (label.facts.state & STATE_SYSTEM_INVISIBLE) == 0;
+        label.shown = clipped(label.facts.box, windows_[at]);
+        return label;
+    }
+
+  private:
+    std::vector<HWND> windows_;
+    std::vector<IAccessible*> objects_;
+};
+
+// What the pixels of a shown label say against its element's look: its back colour must be
+// the colour seen most, and the fore colour must be in the text; a blank caption shows only the
+// back colour.
+std::string paintedWrongly(const Pixels& pixels, const RECT& shown, COLORREF back, COLORREF fore,
+                           bool blank) {
+    std::map<COLORREF, int> seen;
+    for (LONG y = shown.top; y < shown.bottom; ++y) {
+        for (LONG x = shown.left; x < shown.right; ++x) ++seen[pixels.at(x, y)];
+    }
+    if (seen.empty()) return {};
+    const auto most = std::max_element(
+        seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::string wrong;
+    if (most->first != back) wrong += " back colour";
+    if (blank && seen.size() > 1) wrong += " something painted on a blank caption";
+    if (!blank && !seen.count(fore)) wrong += " fore colour";
+    return wrong;
+}
+
 std::string controlsDifferingFromTheModel(const MainWindow& window, const Form1& form) {
     std::ostringstream out;
+    UpdateWindow(window.handle());
+    const Pixels pixels(window.handle());
+    const Containers containers(window);
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
         const DisplayElement& element = label.element.of(form);
-        HWND control = window.labelControl(i);
+        const ReadLabel read = containers.read(i);
         std::string wrong;
-        if (textOf(control) != element.caption) wrong += " caption \"" + textOf(control) + "\"";
-        if (hasStyle(control, WS_VISIBLE) != element.visible) wrong += " visible";
-        const Painted painted = paintedColours(control);
-        if (painted.text != expected(element.foreColour)) wrong += " fore colour";
-        const bool opaque = element.backStyle == BackStyle::opaque;
-        if ((painted.backMode == OPAQUE) != opaque) wrong += " back style";
-        const COLORREF back = expected(opaque ? label.back : containerBack(label.parent.name));
-        if (painted.brush != back) wrong += " back colour";
+        if (!read.facts.found) wrong += " not found";
+        if (read.facts.caption != element.caption)
+            wrong += " caption \"" + read.facts.caption + "\"";
+        if (((read.facts.state & STATE_SYSTEM_INVISIBLE) == 0) != shownByModel(form, label))
+            wrong += " visible";
+        if (read.visible && !IsRectEmpty(&read.shown)) {
+            const bool opaque = element.backStyle == BackStyle::opaque;
+            const bool blank = element.caption.find_first_not_of(" \n") == std::string::npos;
+            wrong +=
+                paintedWrongly(pixels, read.shown,
+                               expected(opaque ? label.back : containerBack(label.parent.name)),
+                               expected(element.foreColour), blank);
+        }
         if (!wrong.empty()) out << " " << label.name << ":" << wrong;
     }
     for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
@@ -132,7 +240,7 @@ std::string controlsDifferingFromTheModel(const MainWindow& window, const Form1&
 }
 
 struct Target {
-    HWND control;
+    RECT visible;  // on the screen
     std::string_view name;
     Form1::Handler click;
 };
@@ -142,29 +250,21 @@ std::vector<Target> clickable(const MainWindow& window) {
     for (std::size_t i = 0; i < design::kButtons.size(); ++i) {
         HWND button = window.buttonControl(i);
         if (IsWindowVisible(button)) {
-            targets.push_back({button, design::kButtons[i].name, design::kButtons[i].click});
+            RECT box{};
+            GetWindowRect(button, &box);
+            targets.push_back({clipped(box, GetParent(button)), design::kButtons[i].name,
+                               design::kButtons[i].click});
         }
     }
+    const Containers containers(window);
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
-        HWND label = window.labelControl(i);
-        if (design::kLabels[i].click && IsWindowVisible(label)) {
-            targets.push_back({label, design::kLabels[i].name, design::kLabels[i].click});
+        if (!design::kLabels[i].click) continue;
+        const ReadLabel label = containers.read(i);
+        if (label.visible) {
+            targets.push_back({label.shown, design::kLabels[i].name, design::kLabels[i].click});
         }
     }
     return targets;
-}
-
-// The part of a control on the screen that its containers do not clip away.
-RECT visiblePart(HWND control) {
-    RECT visible{};
-    GetWindowRect(control, &visible);
-    for (HWND parent = GetParent(control); parent; parent = GetParent(parent)) {
-        RECT inner{};
-        GetClientRect(parent, &inner);
-        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
-        IntersectRect(&visible, &visible, &inner);
-    }
-    return visible;
 }
 
 void pump() {
@@ -247,7 +347,7 @@ int run() {
 
         // A point inside, off the outer pixels; on the control clicked just before, every other
         // time the same point again, which makes a double click.
-        const RECT box = visiblePart(target.control);
+        const RECT box = target.visible;
         const bool again = target.name == previous && random() % 2 == 0;
         const POINT point =
             again ? lastPoint
@@ -286,6 +386,7 @@ int run() {
 }  // namespace ra3::test
 
 int main() {
+    CoInitialize(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     try {

@@ -3,14 +3,19 @@
 // Reads a running ra3.exe from outside, as any Windows program can: which windows it shows,
 // where they are, what their controls say and whether they answer. The end-to-end test talks
 // to it one command a line on standard input; each answer is one line, or several lines
-// ended by "end". Texts are UTF-8 with "\\", "\n" and "\t" escaped.
+// ended by "end". Texts are UTF-8 with "\\", "\n" and "\t" escaped. The labels are no windows:
+// they are read as a screen reader reads them, as children of their container's accessible
+// object (its value is what a label shows).
 //
 //   wait              the calendar's window has appeared: "ok", or "none" after 60 s
 //   client            its client area on the screen: left top width height
-//   rect NAME         a control's rectangle on the screen, by its element's or button's name
-//   visible NAME      the part of a control's rectangle that its containers do not clip away
+//   rect NAME         a control's or label's rectangle on the screen, by its element's or
+//                     button's name
+//   visible NAME      the part of that rectangle that its containers do not clip away
 //   label NAME        visible (1 or 0, counting its containers) and the text of a label
-//   focus             the name of the control that has the keyboard focus, or "none"
+//   focus             the name of the control or label that has the keyboard focus, or "none"
+//   children          the class of each window inside the calendar's window, one a line;
+//                     then "end"
 //   enabled           whether the calendar's window takes input (1 or 0)
 //   answers           whether it handles a message within 5 s (1 or 0)
 //   boxes             every other visible window of the calendar's process: "box", title,
@@ -27,9 +32,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/ProgramTexts.h"
+#include "tests/win32/PaintedLabel.h"
 #include "tests/win32/ProbeText.h"
 #include "ui/Design.h"
 #include "ui/WideText.h"
@@ -79,9 +86,6 @@ std::vector<HWND> topLevelWindows() {
 }
 
 int idOf(const std::string& name) {
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        if (kLabels[i].name == name) return ra3::kFirstLabelId + static_cast<int>(i);
-    }
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (kButtons[i].name == name) return ra3::kFirstButtonId + static_cast<int>(i);
     }
@@ -92,21 +96,68 @@ int idOf(const std::string& name) {
 }
 
 std::string nameOf(int id) {
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        if (ra3::kFirstLabelId + static_cast<int>(i) == id) return std::string(kLabels[i].name);
-    }
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (ra3::kFirstButtonId + static_cast<int>(i) == id) return std::string(kButtons[i].name);
     }
     return "none";
 }
 
-HWND control(HWND main, const std::string& name) {
-    const int id = idOf(name);
+HWND control(HWND main, std::string_view name) {
+    const int id = idOf(std::string(name));
     for (HWND child : descendants(main)) {
         if (GetDlgCtrlID(child) == id) return child;
     }
     return nullptr;
+}
+
+// A label as its container's accessible object gives it; visible counts its containers.
+struct Label {
+    bool found = false;
+    HWND container = nullptr;
+    ra3::probe::LabelFacts facts;
+    bool visible = false;
+};
+
+Label readLabel(HWND main, std::size_t index) {
+    Label label;
+    label.container = control(main, kContainers[kLabels[index].parent.at()].name);
+    IAccessible* object = label.container ? ra3::probe::accessibleOf(label.container) : nullptr;
+    if (!object) return label;
+    label.facts = ra3::probe::labelFacts(object, ra3::probe::childNumber(index));
+    object->Release();
+    label.found = label.facts.found;
+    label.visible = label.found && IsWindowVisible(label.container) &&
+                    (label.facts.state & STATE_SYSTEM_INVISIBLE) == 0;
+    return label;
+}
+
+// The name of what has the focus in a window: a label the window paints, as its accessible
+// object says, or the window itself.
+std::string focusedName(HWND focus) {
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        if (GetDlgCtrlID(focus) != ra3::kFirstContainerId + static_cast<int>(i)) continue;
+        IAccessible* object = ra3::probe::accessibleOf(focus);
+        VARIANT child;
+        VariantInit(&child);
+        const bool named = object && SUCCEEDED(object->get_accFocus(&child)) && child.vt == VT_I4 &&
+                           child.lVal > 0;
+        if (object) object->Release();
+        if (!named) return std::string(kContainers[i].name);
+        const std::size_t label = ra3::probe::labelOfChild(i, child.lVal);
+        return label < kLabels.size() ? std::string(kLabels[label].name) : "none";
+    }
+    return nameOf(GetDlgCtrlID(focus));
+}
+
+// The part of a rectangle on the screen that the window and its containers do not clip away.
+RECT clipped(RECT rect, HWND window) {
+    for (HWND parent = window; parent; parent = GetParent(parent)) {
+        RECT inner{};
+        GetClientRect(parent, &inner);
+        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+        IntersectRect(&rect, &rect, &inner);
+    }
+    return rect;
 }
 
 void say(const std::string& line) {
@@ -165,6 +216,7 @@ void listBoxes(HWND main) {
 }  // namespace
 
 int main() {
+    CoInitialize(nullptr);
     HWND main = nullptr;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -195,6 +247,18 @@ int main() {
             GetClientRect(main, &client);
             MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
             say(rectText(client));
+        } else if ((command == "rect" || command == "label" || command == "visible") &&
+                   ra3::probe::labelIndex(argument) < kLabels.size()) {
+            const Label label = readLabel(main, ra3::probe::labelIndex(argument));
+            if (!label.found) {
+                say("unknown");
+            } else if (command == "rect") {
+                say(rectText(label.facts.box));
+            } else if (command == "visible") {
+                say(rectText(clipped(label.facts.box, label.container)));
+            } else {
+                say(std::string(label.visible ? "1" : "0") + "\t" + escaped(label.facts.caption));
+            }
         } else if (command == "rect" || command == "label" || command == "visible") {
             HWND found = control(main, argument);
             if (!found) {
@@ -206,13 +270,7 @@ int main() {
             } else if (command == "visible") {
                 RECT rect{};
                 GetWindowRect(found, &rect);
-                for (HWND parent = GetParent(found); parent; parent = GetParent(parent)) {
-                    RECT inner{};
-                    GetClientRect(parent, &inner);
-                    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
-                    IntersectRect(&rect, &rect, &inner);
-                }
-                say(rectText(rect));
+                say(rectText(clipped(rect, GetParent(found))));
             } else {
                 say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));
             }
@@ -220,9 +278,11 @@ int main() {
             GUITHREADINFO thread{};
             thread.cbSize = sizeof(thread);
             GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
-            say(thread.hwndFocus && thread.hwndFocus != main
-                    ? nameOf(GetDlgCtrlID(thread.hwndFocus))
-                    : "none");
+            say(thread.hwndFocus && thread.hwndFocus != main ? focusedName(thread.hwndFocus)
+                                                             : "none");
+        } else if (command == "children") {
+            for (HWND child : descendants(main)) say(escaped(ra3::utf8Text(classOf(child))));
+            say("end");
         } else if (command == "enabled") {
             say(IsWindowEnabled(main) ? "1" : "0");
         } else if (command == "answers") {
@@ -239,5 +299,6 @@ int main() {
             say("what?");
         }
     }
+    CoUninitialize();
     return 0;
 }

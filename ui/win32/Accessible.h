@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // What screen readers read of a control of the Windows window: the system's own accessible
 // object of the control, with the design's name, description, role and default action in
-// place of those the system would guess from the window. oleacc and oleaut32 are loaded on the
-// first request, from the system folder, so that a start-up without a screen reader pays
-// nothing for them.
+// place of those the system would guess from the window, and the labels the control paints as
+// children of its own before the windows it holds. oleacc and oleaut32 are loaded on the first
+// request, from the system folder, so that a start-up without a screen reader pays nothing for
+// them.
 #pragma once
 
 #include <windows.h>
@@ -13,19 +14,29 @@
 
 namespace ra3 {
 
-// What the window says of one of its controls now.
+// What the window says of one of its controls, or of a label the control paints, now.
 struct AccessibleFacts {
     std::wstring name;
     std::wstring description;
     long role = 0;               // ROLE_SYSTEM_...
     std::wstring defaultAction;  // empty: nothing to do
+    std::wstring value;          // a painted label: the caption it shows
+    long state = 0;              // a painted label: STATE_SYSTEM_...
 };
 
+// A painted label is child 1 to paintedCount() of its control; the control's own children
+// follow it, numbered as the system numbers them from paintedCount() + 1 on.
 class AccessibleSource {
   public:
-    virtual AccessibleFacts accessibleFacts(HWND control) = 0;
-    // The control's default action, done as its click is, after the caller has returned.
-    virtual void doDefaultAction(HWND control) = 0;
+    // child 0 is the control itself.
+    virtual AccessibleFacts accessibleFacts(HWND control, long child) = 0;
+    virtual long paintedCount(HWND control) = 0;
+    // The painted label's rectangle in the control's client area.
+    virtual RECT paintedBox(HWND control, long child) = 0;
+    // The painted label that has the keyboard focus, or 0.
+    virtual long focusedChild(HWND control) = 0;
+    // The default action, done as the click is, after the caller has returned.
+    virtual void doDefaultAction(HWND control, long child) = 0;
 
   protected:
     ~AccessibleSource() = default;

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,6 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"ra3.Form1";
 constexpr wchar_t kBoxClass[] = L"ra3.Box";
-// The labels: STATIC controls that answer screen readers and, for the month display, keys.
-constexpr wchar_t kLabelClass[] = L"ra3.Label";
-WNDPROC staticProc = DefWindowProcW;  // the STATIC class's own, which a label runs
 // Posted to the window: do the default action of the control whose identifier is wParam.
 constexpr UINT kDefaultActionMessage = WM_APP + 1;
 constexpr wchar_t kPressAction[] = L"Premi";
@@ -39,19 +37,16 @@ constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 
+static_assert(std::none_of(design::kLabels.begin(), design::kLabels.end(),
+                           [](const design::Label& label) { return label.parent.isTop(); }),
+              "a container paints each label: none lies on the window itself");
+
 COLORREF colourRef(const Colour& colour) {
     if (const auto* system = std::get_if<SystemColour>(&colour)) {
         return GetSysColor(static_cast<int>(*system));  // the enum holds the index
     }
     const Rgb rgb = std::get<Rgb>(colour);
     return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 void showIfChanged(HWND window, bool visible) {
@@ -122,18 +117,8 @@ void MainWindow::createWindow(HINSTANCE instance) {
     box.hInstance = instance;
     box.lpszClassName = kBoxClass;
     box.hCursor = form.hCursor;
+    box.style = CS_DBLCLKS;  // the second click of a double click on the month display is a click
     RegisterClassExW(&box);
-
-    // A class of its own rather than a subclass: no lookup on every message of 55 labels.
-    WNDCLASSEXW label{};
-    label.cbSize = sizeof(label);
-    if (GetClassInfoExW(nullptr, L"STATIC", &label)) {
-        staticProc = label.lpfnWndProc;
-        label.lpfnWndProc = labelProc;
-        label.hInstance = instance;
-        label.lpszClassName = kLabelClass;
-        RegisterClassExW(&label);
-    }
 
     // The client area, below the menu bar, opens at its designed place and size. Its size is
     // rounded as the containers that span it are, from their left edge at 0, so that Picture8
@@ -148,10 +133,26 @@ void MainWindow::createWindow(HINSTANCE instance) {
 }
 
 void MainWindow::createContainers(HINSTANCE instance) {
+    const auto holds = [](std::size_t i, const auto& elements) {
+        return std::any_of(elements.begin(), elements.end(), [i](const auto& element) {
+            return !element.parent.isTop() && element.parent.at() == i;
+        });
+    };
     for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
         const design::Container& container = design::kContainers[i];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-        DWORD exStyle = WS_EX_CONTROLPARENT;  // the focus keys reach the buttons inside
+        DWORD exStyle = 0;
+        // The focus keys reach the buttons inside; a container of the month display is the
+        // display's stop.
+        if (holds(i, design::kButtons) || holds(i, design::kContainers)) {
+            exStyle |= WS_EX_CONTROLPARENT;
+        }
+        if (std::any_of(design::kLabels.begin(), design::kLabels.end(),
+                        [i](const design::Label& label) {
+                            return label.click && !label.parent.isTop() && label.parent.at() == i;
+                        })) {
+            style |= WS_TABSTOP;
+        }
         if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
         if (container.border == design::Border::flat) style |= WS_BORDER;
         // A frame's group box covers it and paints only its border and caption: the frame
@@ -173,32 +174,39 @@ void MainWindow::createContainers(HINSTANCE instance) {
                                             handle, childId(0), instance, nullptr);
             SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(font(design::kDefaultFont)),
                          FALSE);
+            // The frame's labels are painted over the group box, as its own elements lie.
+            SetWindowSubclass(groupBox, groupBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
             groupBoxes_.push_back(groupBox);
         }
     }
 }
 
-void MainWindow::createLabels(HINSTANCE instance) {
+void MainWindow::createLabels(HINSTANCE) {
+    paintedOf_.assign(design::kContainers.size(), {});
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
+        // Every label lies in a container, which paints it.
+        const std::size_t at = label.parent.at();
+        HWND container = containers_[at];
+        HWND surface = container;
+        if (design::kContainers[at].border == design::Border::frame) {
+            for (HWND groupBox : groupBoxes_) {
+                if (GetParent(groupBox) == container) surface = groupBox;
+            }
+        }
+        paintedOf_[at].push_back(i);
         const DisplayElement& element = label.element.of(form_);
-        // The window paints the label (paintLabel): a STATIC control would show the top of a
-        // line cut by the lower edge.
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW;
-        // The month display reports its clicks, and takes the focus for the keyboard's.
-        if (label.click) style |= SS_NOTIFY | WS_TABSTOP;
-        if (element.visible) style |= WS_VISIBLE;
-        const RECT box = scaledBox(label.box);
-        HWND control = CreateWindowExW(
-            0, kLabelClass, wideText(element.caption).c_str(), style, box.left, box.top,
-            box.right - box.left, box.bottom - box.top, parentOf(label.parent),
-            childId(kFirstLabelId + static_cast<int>(i)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(label.font)), FALSE);
-        const Colour containerBack = label.parent.isTop()
-                                         ? Colour{SystemColour::buttonFace}
-                                         : design::kContainers[label.parent.at()].back;
-        labels_.push_back(
-            {control, &label, containerBack, element.foreColour, element.backStyle, {}});
+        labels_.push_back({&label,
+                           container,
+                           surface,
+                           scaledBox(label.box),
+                           static_cast<long>(paintedOf_[at].size()),
+                           design::kContainers[at].back,
+                           element.caption,
+                           element.foreColour,
+                           element.backStyle,
+                           element.visible,
+                           {}});
     }
 }
 
@@ -221,14 +229,17 @@ void MainWindow::createButtons(HINSTANCE instance) {
 void MainWindow::orderFocus() {
     // The focus keys follow the order of the windows: put every button, and each container
     // that holds one, behind the one before it in the design's order.
-    // The month display comes after its button, NMese and meseparola side by side: only the
-    // shown one is a stop.
+    // The month display comes after its button: its container, which has the focus for the
+    // one of NMese and meseparola that it shows.
     std::vector<HWND> stops;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         stops.push_back(buttons_[i]);
         if (design::kButtons[i].name != design::kMonthDisplayFocusAfter) continue;
-        for (std::size_t j = 0; j < labels_.size(); ++j) {
-            if (design::kLabels[j].click) stops.push_back(labels_[j].control);
+        for (const LabelView& view : labels_) {
+            if (view.design->click &&
+                std::find(stops.begin(), stops.end(), view.container) == stops.end()) {
+                stops.push_back(view.container);
+            }
         }
     }
     std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
@@ -275,6 +286,11 @@ const design::Container& MainWindow::containerOf(HWND box) const {
     return design::kContainers[static_cast<std::size_t>(GetDlgCtrlID(box) - kFirstContainerId)];
 }
 
+std::size_t MainWindow::containerIndex(HWND box) const {
+    const auto found = std::find(containers_.begin(), containers_.end(), box);
+    return static_cast<std::size_t>(found - containers_.begin());
+}
+
 void MainWindow::show(int showCommand) {
     // The window is never maximised, not even when its shortcut asks for it.
     if (showCommand == SW_SHOWMAXIMIZED) showCommand = SW_SHOWNORMAL;
@@ -306,42 +322,77 @@ void MainWindow::onCommand(int id, int notification) {
     };
     if (const std::size_t i = index(id, kFirstButtonId, buttons_.size()); i < buttons_.size()) {
         if (notification == BN_CLICKED) deliver(design::kButtons[i].click);
-    } else if (const std::size_t j = index(id, kFirstLabelId, labels_.size()); j < labels_.size()) {
-        // The second click of a double click is a click as well.
-        const Form1::Handler click = design::kLabels[j].click;
-        if (click && (notification == STN_CLICKED || notification == STN_DBLCLK)) deliver(click);
     } else if (const std::size_t k = index(id, kFirstMenuItemId, design::kMenuItems.size());
                k < design::kMenuItems.size()) {
         if (design::kMenuItems[k].choose) deliver(design::kMenuItems[k].choose);
     }
 }
 
-void MainWindow::pressMonthDisplay(HWND control) {
-    const auto i = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstLabelId);
-    if (i >= labels_.size() || !design::kLabels[i].click) return;
-    deliver(design::kLabels[i].click);
-    // The display pressed is hidden now: the focus stays on the month, on the one shown.
-    for (std::size_t j = 0; window_ && j < labels_.size(); ++j) {
-        if (design::kLabels[j].click && IsWindowVisible(labels_[j].control)) {
-            SetFocus(labels_[j].control);
+void MainWindow::clickLabel(std::size_t index) {
+    if (index >= labels_.size() || !labels_[index].design->click) return;
+    HWND box = labels_[index].container;
+    const bool focused = GetFocus() == box;
+    deliver(labels_[index].design->click);
+    if (!window_) return;
+    // The display clicked is hidden now: the focus mark and a reader's focus go to the one shown.
+    if (focused) {
+        if (const LabelView* shown = shownClickable(box)) {
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, box, OBJID_CLIENT, shown->child);
         }
     }
 }
 
-LRESULT CALLBACK MainWindow::labelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    // A label's container holds the MainWindow, from its creation on.
-    MainWindow* self = windowOf(GetParent(control));
-    const int id = GetDlgCtrlID(control);
-    const bool pressable = self && id >= kFirstLabelId &&
-                           id < kFirstLabelId + static_cast<int>(design::kLabels.size()) &&
-                           design::kLabels[static_cast<std::size_t>(id - kFirstLabelId)].click;
+void MainWindow::pressMonthDisplay(HWND box) {
+    if (const LabelView* shown = shownClickable(box)) {
+        clickLabel(static_cast<std::size_t>(shown - labels_.data()));
+    }
+}
+
+const MainWindow::LabelView* MainWindow::shownClickable(HWND box) const {
+    for (const LabelView& view : labels_) {
+        if (view.container == box && view.design->click && view.design->element.of(form_).visible) {
+            return &view;
+        }
+    }
+    return nullptr;
+}
+
+const MainWindow::LabelView* MainWindow::labelAt(HWND box, POINT point) const {
+    // The label painted last, on top, where two overlap.
+    const LabelView* found = nullptr;
+    for (const LabelView& view : labels_) {
+        if (view.container == box && view.design->element.of(form_).visible &&
+            PtInRect(&view.box, point)) {
+            found = &view;
+        }
+    }
+    return found;
+}
+
+void MainWindow::repaintClickable(HWND box) {
+    for (const LabelView& view : labels_) {
+        if (view.container == box && view.design->click) InvalidateRect(box, &view.box, TRUE);
+    }
+}
+
+LRESULT MainWindow::labelMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                 bool& handled) {
+    // The clicks on the labels that have one; the keyboard's, for the month display, while its
+    // container has the focus.
+    handled = true;
     switch (message) {
-        case WM_GETOBJECT:
-            if (!self) break;
-            if (LRESULT answer = answerGetObject(control, wParam, lParam, *self)) return answer;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {  // the second click of a double click is a click as well
+            const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            const LabelView* view = labelAt(box, point);
+            if (view && view->design->click) {
+                clickLabel(static_cast<std::size_t>(view - labels_.data()));
+                return 0;
+            }
             break;
+        }
         case WM_GETDLGCODE:
-            if (pressable) {
+            if (shownClickable(box)) {
                 // Enter reaches the month display instead of the dialog keys; Tab moves on.
                 const auto* keys = reinterpret_cast<const MSG*>(lParam);
                 const bool press = keys && keys->message == WM_KEYDOWN &&
@@ -350,24 +401,28 @@ LRESULT CALLBACK MainWindow::labelProc(HWND control, UINT message, WPARAM wParam
             }
             break;
         case WM_KEYDOWN:
-            if (pressable && (wParam == VK_SPACE || wParam == VK_RETURN) &&
-                (lParam & (1 << 30)) == 0) {
-                self->pressMonthDisplay(control);
+            if ((wParam == VK_SPACE || wParam == VK_RETURN) && (lParam & (1 << 30)) == 0 &&
+                shownClickable(box)) {
+                pressMonthDisplay(box);
                 return 0;
             }
             break;
         case WM_CHAR:
             // Handled as the key went down.
-            if (pressable && (wParam == L' ' || wParam == L'\r')) return 0;
+            if ((wParam == L' ' || wParam == L'\r') && shownClickable(box)) return 0;
             break;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-        case WM_UPDATEUISTATE:
-            if (pressable) InvalidateRect(control, nullptr, TRUE);
+            repaintClickable(box);
+            if (const LabelView* shown = shownClickable(box)) {
+                NotifyWinEvent(EVENT_OBJECT_FOCUS, box, OBJID_CLIENT, shown->child);
+            }
             break;
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE: repaintClickable(box); break;
         default: break;
     }
-    return CallWindowProcW(staticProc, control, message, wParam, lParam);
+    handled = false;
+    return 0;
 }
 
 LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
@@ -383,85 +438,127 @@ LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wPar
 
 bool MainWindow::captionCut(const LabelView& view) {
     // The caption needs more lines than fit whole, or is wider than the label.
-    RECT box{};
-    GetClientRect(view.control, &box);
-    HDC dc = GetDC(view.control);
+    const RECT box{0, 0, view.box.right - view.box.left, view.box.bottom - view.box.top};
+    HDC dc = GetDC(view.surface);
     const int saved = SaveDC(dc);
     SelectObject(dc, font(view.design->font));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const std::wstring caption = windowText(view.control);
+    const std::wstring caption = wideText(view.design->element.of(form_).caption);
     RECT needed = box;
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
               DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
     RestoreDC(dc, saved);
-    ReleaseDC(view.control, dc);
+    ReleaseDC(view.surface, dc);
     const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
     const LONG whole = std::max<LONG>((box.bottom - box.top) / lineHeight, 1) * lineHeight;
     return needed.bottom - needed.top > whole || needed.right - needed.left > box.right - box.left;
 }
 
-AccessibleFacts MainWindow::accessibleFacts(HWND control) {
+AccessibleFacts MainWindow::accessibleFacts(HWND control, long child) {
     const int id = GetDlgCtrlID(control);
     AccessibleFacts facts;
-    if (id >= kFirstLabelId && id < kFirstLabelId + static_cast<int>(labels_.size())) {
-        const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
-        const DisplayElement& element = view.design->element.of(form_);
-        facts.name = wideText(accessibility::labelName(*view.design, element));
-        facts.description = wideText(view.description);
-        switch (accessibility::labelRole(*view.design)) {
-            case accessibility::Role::pushButton:
-                facts.role = ROLE_SYSTEM_PUSHBUTTON;
-                facts.defaultAction = kPressAction;
-                break;
-            case accessibility::Role::columnHeader: facts.role = ROLE_SYSTEM_COLUMNHEADER; break;
-            default: facts.role = ROLE_SYSTEM_STATICTEXT; break;
+    if (const std::size_t at = containerIndex(control); at < containers_.size()) {
+        if (child > 0) {
+            if (static_cast<std::size_t>(child) > paintedOf_[at].size()) return facts;
+            const LabelView& view = labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]];
+            const DisplayElement& element = view.design->element.of(form_);
+            facts.name = wideText(accessibility::labelName(*view.design, element));
+            facts.description = wideText(view.description);
+            facts.value = wideText(element.caption);
+            switch (accessibility::labelRole(*view.design)) {
+                case accessibility::Role::pushButton:
+                    facts.role = ROLE_SYSTEM_PUSHBUTTON;
+                    facts.defaultAction = kPressAction;
+                    facts.state = STATE_SYSTEM_FOCUSABLE;
+                    if (focusedChild(control) == child) facts.state |= STATE_SYSTEM_FOCUSED;
+                    break;
+                case accessibility::Role::columnHeader:
+                    facts.role = ROLE_SYSTEM_COLUMNHEADER;
+                    facts.state = STATE_SYSTEM_READONLY;
+                    break;
+                default:
+                    facts.role = ROLE_SYSTEM_STATICTEXT;
+                    facts.state = STATE_SYSTEM_READONLY;
+                    break;
+            }
+            if (!element.visible || !IsWindowVisible(control))
+                facts.state |= STATE_SYSTEM_INVISIBLE;
+        } else {
+            facts.name = wideText(design::kContainers[at].accessibleName);
+            facts.role = ROLE_SYSTEM_GROUPING;
         }
-    } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size())) {
+    } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size()) &&
+               child == CHILDID_SELF) {
         const design::Button& button =
             design::kButtons[static_cast<std::size_t>(id - kFirstButtonId)];
         facts.name = wideText(button.accessibleName);
         facts.role = ROLE_SYSTEM_PUSHBUTTON;
         facts.defaultAction = kPressAction;
-    } else if (id >= kFirstContainerId &&
-               id < kFirstContainerId + static_cast<int>(containers_.size())) {
-        facts.name = wideText(containerOf(control).accessibleName);
-        facts.role = ROLE_SYSTEM_GROUPING;
     }
     return facts;
 }
 
-void MainWindow::doDefaultAction(HWND control) {
+long MainWindow::paintedCount(HWND control) {
+    const std::size_t at = containerIndex(control);
+    return at < containers_.size() ? static_cast<long>(paintedOf_[at].size()) : 0;
+}
+
+RECT MainWindow::paintedBox(HWND control, long child) {
+    const std::size_t at = containerIndex(control);
+    if (at >= containers_.size() || child <= 0 ||
+        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
+        return {};
+    }
+    return labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].box;
+}
+
+long MainWindow::focusedChild(HWND control) {
+    if (GetFocus() != control) return 0;
+    const LabelView* shown = shownClickable(control);
+    return shown ? shown->child : 0;
+}
+
+void MainWindow::doDefaultAction(HWND control, long child) {
     // Later, from the message loop: a reader's call must not run the handlers inside it.
-    PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(GetDlgCtrlID(control)), 0);
+    int id = GetDlgCtrlID(control);
+    if (const std::size_t at = containerIndex(control); at < containers_.size() && child > 0) {
+        id = kFirstLabelId + static_cast<int>(paintedOf_[at][static_cast<std::size_t>(child - 1)]);
+    }
+    PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(id), 0);
 }
 
 void MainWindow::showForm() {
     for (LabelView& view : labels_) {
         const DisplayElement& element = view.design->element.of(form_);
-        if (element.foreColour != view.foreColour || element.backStyle != view.backStyle) {
+        const bool captionChanged = element.caption != view.caption;
+        const bool visibleChanged = element.visible != view.visible;
+        const bool lookChanged =
+            element.foreColour != view.foreColour || element.backStyle != view.backStyle;
+        if (captionChanged || visibleChanged || lookChanged) {
+            view.caption = element.caption;
+            view.visible = element.visible;
             view.foreColour = element.foreColour;
             view.backStyle = element.backStyle;
-            InvalidateRect(view.control, nullptr, TRUE);
+            // A hidden label shows nothing that could change.
+            if (element.visible || visibleChanged) InvalidateRect(view.surface, &view.box, TRUE);
         }
-        const std::wstring caption = wideText(element.caption);
-        if (windowText(view.control) != caption) {
-            SetWindowTextW(view.control, caption.c_str());
-            InvalidateRect(view.control, nullptr, TRUE);
-            // A reader hears of the names that changed, and of no other.
-            if (view.design->accessibleName.empty()) {
-                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, view.control, OBJID_CLIENT, CHILDID_SELF);
-            }
+        // A reader hears of the names that changed, and of no other.
+        if (captionChanged && view.design->accessibleName.empty()) {
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, view.container, OBJID_CLIENT, view.child);
         }
-        showIfChanged(view.control, element.visible);
+        if (visibleChanged) {
+            NotifyWinEvent(element.visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, view.container,
+                           OBJID_CLIENT, view.child);
+        }
         const bool cut = view.design->element.member == &Form1::Label1 && captionCut(view);
         std::string description = accessibility::labelDescription(*view.design, element, cut);
         if (description != view.description) {
             const bool first = view.description.empty();
             view.description = std::move(description);
             if (!first) {
-                NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view.control, OBJID_CLIENT,
-                               CHILDID_SELF);
+                NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view.container, OBJID_CLIENT,
+                               view.child);
             }
         }
     }
@@ -477,7 +574,6 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     switch (message) {
         case WM_NCCREATE: self->window_ = window; break;
         case WM_COMMAND:
-        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(window, message, wParam, lParam);
         case WM_SYSCOLORCHANGE:
@@ -489,7 +585,7 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
             if (id >= kFirstButtonId && index < design::kButtons.size()) {
                 self->deliver(design::kButtons[index].click);
             } else if (id >= kFirstLabelId && id < kFirstButtonId) {
-                self->onCommand(id, STN_CLICKED);  // a label's click, as the mouse gives it
+                self->clickLabel(static_cast<std::size_t>(id - kFirstLabelId));
             }
             return 0;
         }
@@ -516,65 +612,89 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
         case WM_GETOBJECT:
             if (LRESULT answer = answerGetObject(box, wParam, lParam, *self)) return answer;
             break;
-        case WM_PAINT:
-            if (self->containerOf(box).drawsDecoration) {
-                self->paintDecoration(box);
-                return 0;
-            }
-            break;
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(box, &paint);
+            // The outlines lie beneath every other element of the container.
+            if (self->containerOf(box).drawsDecoration) self->paintDecoration(box, dc);
+            self->paintLabels(box, dc, paint.rcPaint);
+            EndPaint(box, &paint);
+            return 0;
+        }
         case WM_COMMAND:
-        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: return self->controlMessage(box, message, wParam, lParam);
-        default: break;
+        default: {
+            bool handled = false;
+            const LRESULT answer = self->labelMessage(box, message, wParam, lParam, handled);
+            if (handled) return answer;
+            break;
+        }
     }
     return DefWindowProcW(box, message, wParam, lParam);
 }
 
-LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindow::groupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
+    if (message == WM_PAINT && wParam == 0) {
+        // The group box's border and caption, then the frame's labels over them.
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(groupBox, &paint);
+        DefSubclassProc(groupBox, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+        reinterpret_cast<MainWindow*>(self)->paintLabels(groupBox, dc, paint.rcPaint);
+        EndPaint(groupBox, &paint);
+        return 0;
+    }
+    return DefSubclassProc(groupBox, message, wParam, lParam);
+}
+
+LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-        case WM_DRAWITEM: paintLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-        case WM_CTLCOLORSTATIC:
-            return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                                parent);
+        case WM_CTLCOLORSTATIC: {
+            // The caption of a frame's group box.
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, colourRef(SystemColour::buttonText));
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<LRESULT>(containerBrush(parent));
+        }
         default:  // WM_CTLCOLORBTN: a button's surroundings show its container's colour
             return reinterpret_cast<LRESULT>(containerBrush(parent));
     }
 }
 
-LRESULT MainWindow::labelColours(HDC dc, HWND control, HWND parent) {
-    const int id = GetDlgCtrlID(control);
-    if (id < kFirstLabelId || id >= kFirstLabelId + static_cast<int>(labels_.size())) {
-        // The caption of a frame's group box.
-        SetTextColor(dc, colourRef(SystemColour::buttonText));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(containerBrush(parent));
-    }
-    const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
-    SetTextColor(dc, colourRef(view.foreColour));
-    if (view.backStyle == BackStyle::opaque) {
+HBRUSH MainWindow::labelColours(HDC dc, const LabelView& view) {
+    const DisplayElement& element = view.design->element.of(form_);
+    SetTextColor(dc, colourRef(element.foreColour));
+    if (element.backStyle == BackStyle::opaque) {
         SetBkMode(dc, OPAQUE);
         SetBkColor(dc, colourRef(view.design->back));
-        return reinterpret_cast<LRESULT>(brush(view.design->back));
+        return brush(view.design->back);
     }
     // A transparent label paints only its text: around it the container's back colour, the
     // only thing a container paints beneath its labels.
     SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(brush(view.containerBack));
+    return brush(view.containerBack);
 }
 
-void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
-    const int id = static_cast<int>(item.CtlID);
-    if (item.CtlType != ODT_STATIC || id < kFirstLabelId ||
-        id >= kFirstLabelId + static_cast<int>(labels_.size())) {
-        return;
+void MainWindow::paintLabels(HWND surface, HDC dc, const RECT& update) {
+    // In the design's order: where two labels overlap, the later one lies on top.
+    for (const LabelView& view : labels_) {
+        RECT touched{};
+        if (view.surface == surface && view.design->element.of(form_).visible &&
+            IntersectRect(&touched, &view.box, &update)) {
+            paintLabel(dc, view);
+        }
     }
-    const LabelView& view = labels_[static_cast<std::size_t>(id - kFirstLabelId)];
-    HDC dc = item.hDC;
-    // The colours and the brush the label's container gives it, as to a STATIC control.
-    auto back = reinterpret_cast<HBRUSH>(labelColours(dc, item.hwndItem, GetParent(item.hwndItem)));
-    RECT box = item.rcItem;
+}
+
+void MainWindow::paintLabel(HDC dc, const LabelView& view) {
+    const DisplayElement& element = view.design->element.of(form_);
+    const int outerSaved = SaveDC(dc);
+    RECT box = view.box;
+    // A label draws nothing outside its rectangle.
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    HBRUSH back = labelColours(dc, view);
     FillRect(dc, &box, back);
     const int saved = SaveDC(dc);
     SelectObject(dc, font(view.design->font));
@@ -589,12 +709,12 @@ void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
     const UINT format =
         DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX |
         (view.design->alignment == design::Alignment::centred ? DT_CENTER : DT_LEFT);
-    std::wstring caption = windowText(item.hwndItem);
+    std::wstring caption = wideText(element.caption);
     DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
     RestoreDC(dc, saved);
     const bool focusShown =
-        (SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
-    if (GetFocus() == item.hwndItem && focusShown) {
+        (SendMessageW(view.container, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+    if (view.design->click && GetFocus() == view.container && focusShown) {
         // The system's focus mark around the caption, as a check box draws it.
         const int fontSaved = SaveDC(dc);
         SelectObject(dc, font(view.design->font));
@@ -609,14 +729,13 @@ void MainWindow::paintLabel(const DRAWITEMSTRUCT& item) {
         RECT mark{left, box.top, left + width, std::min(text.bottom, box.bottom)};
         InflateRect(&mark, 1, 0);
         IntersectRect(&mark, &mark, &box);
-        SetTextColor(dc, colourRef(view.foreColour));
+        SetTextColor(dc, colourRef(element.foreColour));
         DrawFocusRect(dc, &mark);
     }
+    RestoreDC(dc, outerSaved);
 }
 
-void MainWindow::paintDecoration(HWND surface) {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(surface, &paint);
+void MainWindow::paintDecoration(HWND, HDC dc) {
     const COLORREF colour = colourRef(SystemColour::windowText);
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HGDIOBJ oldPen = SelectObject(dc, pen);
@@ -631,7 +750,6 @@ void MainWindow::paintDecoration(HWND surface) {
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
-    EndPaint(surface, &paint);
 }
 
 int MainWindow::scaled(int twips) const { return MulDiv(twips, dpi_, kTwipsPerInch); }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The native Windows window: one child window per container, one STATIC control per label and
-// one push button per button of the design, and the menu bar of the menu tree. It delivers the
-// load event and the clicks to Form1's handlers and then shows every element's state. It keeps
-// no copy of the date and does no calendar arithmetic.
+// The native Windows window: one child window per container and one push button per button of
+// the design, and the menu bar of the menu tree. The labels are no windows: each container
+// paints its labels and takes their clicks. It delivers the load event and the clicks to
+// Form1's handlers and then shows every element's state. It keeps no copy of the date and does
+// no calendar arithmetic.
 #pragma once
 
 #include <windows.h>
@@ -19,8 +20,9 @@
 
 namespace ra3 {
 
-// Control identifiers: the index in the design's table plus the first identifier of its kind.
-// None is IDOK or IDCANCEL, which the dialog keys send.
+// Identifiers of the controls, and of the labels in the window's own messages: the index in
+// the design's table plus the first identifier of its kind. None is IDOK or IDCANCEL, which the
+// dialog keys send.
 inline constexpr int kFirstLabelId = 100;
 inline constexpr int kFirstButtonId = 200;
 inline constexpr int kFirstContainerId = 300;
@@ -42,36 +44,49 @@ class MainWindow final : public AccessibleSource {
     // Runs the message loop until the window is destroyed; the process's exit status.
     int run();
 
-    // Makes every control show the state of its element: caption, visible, back style and
-    // fore colour. Only what differs from what the control shows is set.
+    // Makes every control and label show the state of its element: caption, visible, back style
+    // and fore colour. Only a label whose look differs from what it showed is painted again.
     void showForm();
 
     HWND handle() const { return window_; }
     int dpi() const { return dpi_; }
-    // The controls of design::kLabels, design::kButtons and design::kContainers, by index.
-    HWND labelControl(std::size_t index) const { return labels_[index].control; }
+    // The controls of design::kButtons and design::kContainers, by index. A label is child
+    // 1, 2, ... of its container's accessible object, in the order of design::kLabels.
     HWND buttonControl(std::size_t index) const { return buttons_[index]; }
     HWND containerControl(std::size_t index) const { return containers_[index]; }
 
-    // What screen readers hear of a control, from the design and the element it shows.
-    AccessibleFacts accessibleFacts(HWND control) override;
-    void doDefaultAction(HWND control) override;
+    // What screen readers hear of a control or of a label, from the design and the element.
+    AccessibleFacts accessibleFacts(HWND control, long child) override;
+    long paintedCount(HWND control) override;
+    RECT paintedBox(HWND control, long child) override;
+    long focusedChild(HWND control) override;
+    void doDefaultAction(HWND control, long child) override;
 
   private:
     struct LabelView {
-        HWND control;
         const design::Label* design;
+        HWND container;
+        HWND surface;  // what the label is painted on: the container, or a frame's group box
+        RECT box;      // in the container's client area
+        long child;    // its number among the container's accessible children
         Colour containerBack;  // seen through the label while it is transparent
-        Colour foreColour;     // the look the control paints with, set from the element
+        // What the label last showed, to know when it must be painted again.
+        std::string caption;
+        Colour foreColour;
         BackStyle backStyle;
+        bool visible;
         std::string description;  // what screen readers were last told
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK containerProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK groupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR self);
     LRESULT controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
-    void paintDecoration(HWND surface);
-    void paintLabel(const DRAWITEMSTRUCT& item);
+    LRESULT labelMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    void paintDecoration(HWND surface, HDC dc);
+    void paintLabels(HWND surface, HDC dc, const RECT& update);
+    void paintLabel(HDC dc, const LabelView& view);
 
     void createWindow(HINSTANCE instance);
     void createContainers(HINSTANCE instance);
@@ -81,12 +96,17 @@ class MainWindow final : public AccessibleSource {
     HMENU createMenus();
     HWND parentOf(const design::Parent& parent) const;
     const design::Container& containerOf(HWND box) const;
+    // The index in design::kContainers of the container, or kContainers.size().
+    std::size_t containerIndex(HWND box) const;
 
     static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR, DWORD_PTR self);
     bool captionCut(const LabelView& view);
-    static LRESULT CALLBACK labelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    void pressMonthDisplay(HWND control);
+    const LabelView* labelAt(HWND box, POINT point) const;
+    const LabelView* shownClickable(HWND box) const;
+    void clickLabel(std::size_t index);
+    void pressMonthDisplay(HWND box);
+    void repaintClickable(HWND box);
     void deliver(Form1::Handler handler);
     void onCommand(int id, int notification);
 
@@ -97,13 +117,14 @@ class MainWindow final : public AccessibleSource {
     static bool givesHeight(HFONT handle, int height);
     HBRUSH brush(const Colour& colour);
     HBRUSH containerBrush(HWND box);
-    LRESULT labelColours(HDC dc, HWND control, HWND parent);
+    HBRUSH labelColours(HDC dc, const LabelView& view);
 
     Form1& form_;
     int dpi_ = 96;
     HWND window_ = nullptr;
     std::vector<HWND> containers_;
     std::vector<LabelView> labels_;
+    std::vector<std::vector<std::size_t>> paintedOf_;  // each container's labels, in child order
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
     std::vector<std::pair<design::Font, HFONT>> fonts_;
