@@ -10,10 +10,12 @@ C:\\windows and under App Paths. With no VO2.exe beside ra3.exe nothing starts a
 beside it starts from folders named with blanks, "%", "&", "^", Cyrillic letters, "x%TEMP%y"
 and "x%TEMP%;y", in that folder. A DOS-format VO2.exe goes to a recording dosbox.exe found under
 App Paths (the machine's, then the user's) or in Program Files, with its full path and "-exit";
-with no emulator only the shell is asked, and ra3 shows nothing of its own."""
+with no emulator only the shell is asked, on behalf of ra3's window as Wine's trace of the shell
+shows, and ra3 shows nothing of its own."""
 
 import argparse
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -80,6 +82,29 @@ def reg(session, *arguments):
 
 def choose_dos_edition(calendar):
     calendar.keys("alt+f", "Down", "Return")  # "Programma Dos VO2" has no access key
+
+
+# What Wine's shell traces of each start it is asked for (WINEDEBUG trace+exec).
+SHELL_TRACE = re.compile(r"trace:exec:SHELL_execute .*?hwnd=([0-9A-Fa-f]+) .*?file=L\"(.*?)\" ")
+
+
+def shell_starts(calendar):
+    """(owner window, file) of each start that ra3.exe has asked the shell for so far, read from
+    Wine's trace on ra3.exe's error output; it runs with trace+exec in the last folder's run."""
+    data = b""
+    descriptor = calendar.process.stderr.fileno()
+    os.set_blocking(descriptor, False)
+    while True:
+        try:
+            chunk = os.read(descriptor, 65536)
+        except BlockingIOError:
+            break
+        if not chunk:
+            break
+        data += chunk
+    calendar.shell_trace = getattr(calendar, "shell_trace", "") + data.decode(errors="replace")
+    return [(int(owner, 16), file.replace("\\\\", "\\"))
+            for owner, file in SHELL_TRACE.findall(calendar.shell_trace)]
 
 
 def check_still_usable(calendar, what):
@@ -157,6 +182,8 @@ def check_own_edition(session, args, decoys, log, env, name):
     own = os.path.join(folder, "VO2.exe")
     shutil.copy(args.recorder, own)
     decoys.plant_all()
+    if name == HOSTILE_FOLDERS[-1]:  # the run that asks the shell: Wine traces its starts
+        env = dict(env, WINEDEBUG="-all,trace+exec")
     calendar = end_to_end.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
     try:
         log.clear()
@@ -238,10 +265,16 @@ def check_dos_format(session, calendar, folder, own, args, log):
             dos.write(dos_program())
         log.clear()
         windows_before = sorted(calendar.probe.ask_list("windows"))
+        asked_before = len(shell_starts(calendar))
         choose_dos_edition(calendar)
         time.sleep(3)
         check(log.starts() == [], f"with no emulator nothing of ours starts "
                                   f"(started: {[s['module'] for s in log.starts()]})")
+        asked = shell_starts(calendar)[asked_before:]
+        owner = int(calendar.probe.ask("handle"), 16)
+        check(asked == [(owner, windows_path(own))],
+              f"with no emulator the shell is asked once, for the full path, on behalf of ra3's "
+              f"window {owner:X} (asked: {[(f'{o:X}', f) for o, f in asked]})")
         shown = [w for w in sorted(calendar.probe.ask_list("windows")) if w not in windows_before]
         print(f"     with no emulator the shell shows: {shown}")
         check_still_usable(calendar, "a DOS VO2.exe with no emulator")

@@ -242,6 +242,11 @@ int main() {
             say("end");
         } else if (!main || !IsWindow(main)) {
             say("gone");
+        } else if (command == "handle") {  // in hexadecimal, as Wine's traces print handles
+            char text[32];
+            std::snprintf(text, sizeof text, "%llX",
+                          static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(main)));
+            say(text);
         } else if (command == "client") {
             RECT client{};
             GetClientRect(main, &client);
