@@ -42,7 +42,7 @@ constexpr DWORD kFormStyle =
 constexpr int kFirstContainerId = 300;
 constexpr int kExitCommand = 1;
 
-// What a painted label shows: its design, and its state on the fixed date.
+// What a painted label shows on the fixed date.
 struct PaintedLabel {
     std::string_view caption;
     Colour fore = SystemColour::buttonText;
