@@ -97,4 +97,15 @@ inline LabelFacts labelFacts(IAccessible* container, long child) {
     return facts;
 }
 
+// The part of a rectangle on the screen that the window and its containers do not clip away.
+inline RECT clipped(RECT rect, HWND window) {
+    for (HWND parent = window; parent; parent = GetParent(parent)) {
+        RECT inner{};
+        GetClientRect(parent, &inner);
+        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+        IntersectRect(&rect, &rect, &inner);
+    }
+    return rect;
+}
+
 }  // namespace ra3::probe

@@ -117,17 +117,6 @@ class Pixels {
     std::vector<std::uint32_t> pixels_;
 };
 
-// The part of a rectangle on the screen that the window and its containers do not clip away.
-RECT clipped(RECT rect, HWND window) {
-    for (HWND parent = window; parent; parent = GetParent(parent)) {
-        RECT inner{};
-        GetClientRect(parent, &inner);
-        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
-        IntersectRect(&rect, &rect, &inner);
-    }
-    return rect;
-}
-
 const Colour& containerBack(std::string_view name) {
     for (const design::Container& container : design::kContainers) {
         if (container.name == name) return container.back;
@@ -177,7 +166,7 @@ class Containers {
         label.facts = probe::labelFacts(objects_[at], probe::childNumber(index));
         label.visible = label.facts.found && IsWindowVisible(windows_[at]) &&
                         (label.facts.state & STATE_SYSTEM_INVISIBLE) == 0;
-        label.shown = clipped(label.facts.box, windows_[at]);
+        label.shown = probe::clipped(label.facts.box, windows_[at]);
         return label;
     }
 
@@ -252,7 +241,7 @@ std::vector<Target> clickable(const MainWindow& window) {
         if (IsWindowVisible(button)) {
             RECT box{};
             GetWindowRect(button, &box);
-            targets.push_back({clipped(box, GetParent(button)), design::kButtons[i].name,
+            targets.push_back({probe::clipped(box, GetParent(button)), design::kButtons[i].name,
                                design::kButtons[i].click});
         }
     }

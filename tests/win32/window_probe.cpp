@@ -149,17 +149,6 @@ std::string focusedName(HWND focus) {
     return nameOf(GetDlgCtrlID(focus));
 }
 
-// The part of a rectangle on the screen that the window and its containers do not clip away.
-RECT clipped(RECT rect, HWND window) {
-    for (HWND parent = window; parent; parent = GetParent(parent)) {
-        RECT inner{};
-        GetClientRect(parent, &inner);
-        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inner), 2);
-        IntersectRect(&rect, &rect, &inner);
-    }
-    return rect;
-}
-
 void say(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -260,7 +249,7 @@ int main() {
             } else if (command == "rect") {
                 say(rectText(label.facts.box));
             } else if (command == "visible") {
-                say(rectText(clipped(label.facts.box, label.container)));
+                say(rectText(ra3::probe::clipped(label.facts.box, label.container)));
             } else {
                 say(std::string(label.visible ? "1" : "0") + "\t" + escaped(label.facts.caption));
             }
@@ -275,7 +264,7 @@ int main() {
             } else if (command == "visible") {
                 RECT rect{};
                 GetWindowRect(found, &rect);
-                say(rectText(clipped(rect, GetParent(found))));
+                say(rectText(ra3::probe::clipped(rect, GetParent(found))));
             } else {
                 say(std::string(IsWindowVisible(found) ? "1" : "0") + "\t" + textOf(found));
             }
