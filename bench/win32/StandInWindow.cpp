@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "ui/Design.h"
-#include "ui/FontFaces.h"
 #include "ui/WideText.h"
+#include "ui/win32/DesignFonts.h"
 #include "ui/win32/Resources.h"
 
 namespace {
@@ -36,7 +36,6 @@ constexpr wchar_t kFormClass[] = L"ra3.StandIn";
 constexpr wchar_t kBoxClass[] = L"ra3.StandInBox";
 constexpr int kDesignDpi = 96;
 constexpr int kTwipsPerInch = design::kTwipsPerPixel * kDesignDpi;
-constexpr int kPointsPerInch = 72;
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kFirstContainerId = 300;
@@ -167,14 +166,13 @@ class StandIn {
         return {scaled(box.left), scaled(box.top), scaled(box.left + box.width),
                 scaled(box.top + box.height)};
     }
-    HFONT font(const design::Font& wanted);
     HBRUSH brush(const Colour& colour);
     HBRUSH containerBrush(HWND box);
 
-    int dpi_ = kDesignDpi;
+    int dpi_ = screenDpi();
     HWND window_ = nullptr;
     std::vector<HWND> containers_;
-    std::vector<std::pair<design::Font, HFONT>> fonts_;
+    DesignFonts fonts_{dpi_};
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
 };
 
@@ -199,10 +197,6 @@ StandIn* standInOf(HWND window, UINT message, LPARAM lParam) {
 HMENU childId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
 StandIn::StandIn(HINSTANCE instance) {
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-
     WNDCLASSEXW form{};
     form.cbSize = sizeof(form);
     form.lpfnWndProc = windowProc;
@@ -256,8 +250,8 @@ StandIn::StandIn(HINSTANCE instance) {
                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
                                 place.right - place.left, place.bottom - place.top, handle,
                                 childId(0), instance, nullptr);
-            SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(font(design::kDefaultFont)),
-                         FALSE);
+            SendMessageW(groupBox, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)), FALSE);
             groupBoxes.push_back(groupBox);
         }
     }
@@ -272,7 +266,8 @@ StandIn::StandIn(HINSTANCE instance) {
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
             place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
             nullptr, instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(button.font)), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)),
+                     FALSE);
     }
     // A frame's group box lies beneath the elements placed in the frame.
     for (HWND groupBox : groupBoxes) {
@@ -357,7 +352,7 @@ void StandIn::paintLabels(HWND box, int container) {
         RECT dirty{};
         if (!IntersectRect(&dirty, &place, &paint.rcPaint)) continue;
         if (label.state.backStyle == BackStyle::opaque) FillRect(dc, &place, brush(label.back));
-        SelectObject(dc, font(label.font));
+        SelectObject(dc, fonts_.font(label.font));
         SetTextColor(dc, colourRef(label.state.fore));
         // Whole lines only, as the window paints them.
         TEXTMETRICW metrics{};
@@ -374,46 +369,6 @@ void StandIn::paintLabels(HWND box, int container) {
     }
     RestoreDC(dc, saved);
     EndPaint(box, &paint);
-}
-
-HFONT createFont(std::string_view face, int height, bool bold) {
-    return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, wideText(face).c_str());
-}
-
-bool givesHeight(HFONT handle, int height) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, handle);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    const bool scalable = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
-    return scalable || metrics.tmHeight - metrics.tmInternalLeading == height;
-}
-
-// The design's faces at the screen's dpi, with ra3.exe's stand-in faces where a bitmap face
-// cannot give the size.
-HFONT StandIn::font(const design::Font& wanted) {
-    for (const auto& [design, handle] : fonts_) {
-        if (design == wanted) return handle;
-    }
-    const int height = MulDiv(wanted.points, dpi_, kPointsPerInch);
-    HFONT handle = createFont(wanted.family, height, wanted.bold);
-    if (!givesHeight(handle, height)) {
-        for (std::string_view face : design::kScalableSansSerifFaces) {
-            HFONT standIn = createFont(face, height, wanted.bold);
-            if (givesHeight(standIn, height)) {
-                DeleteObject(handle);
-                handle = standIn;
-                break;
-            }
-            DeleteObject(standIn);
-        }
-    }
-    fonts_.emplace_back(wanted, handle);
-    return handle;
 }
 
 HBRUSH StandIn::brush(const Colour& colour) {

@@ -14,7 +14,6 @@
 #include <variant>
 
 #include "ui/Accessibility.h"
-#include "ui/FontFaces.h"
 #include "ui/WideText.h"
 #include "ui/win32/Resources.h"
 
@@ -30,7 +29,6 @@ constexpr wchar_t kPressAction[] = L"Premi";
 // Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
 constexpr int kDesignDpi = 96;
 constexpr int kTwipsPerInch = design::kTwipsPerPixel * kDesignDpi;
-constexpr int kPointsPerInch = 72;
 
 // Fixed single border: the window menu, close and minimise; no maximise, no sizing border.
 constexpr DWORD kFormStyle =
@@ -73,11 +71,9 @@ MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
 
 }  // namespace
 
-MainWindow::MainWindow(Form1& form, HINSTANCE instance) : form_(form) {
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);  // the system's dpi: the program is dpi aware
-    ReleaseDC(nullptr, screen);
-
+// The program is dpi aware: it draws at the system's dpi.
+MainWindow::MainWindow(Form1& form, HINSTANCE instance)
+    : form_(form), dpi_(screenDpi()), fonts_(dpi_) {
     createWindow(instance);
     createContainers(instance);
     createLabels(instance);
@@ -90,7 +86,6 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance) : form_(form) {
 
 MainWindow::~MainWindow() {
     if (window_) DestroyWindow(window_);
-    for (const auto& [design, handle] : fonts_) DeleteObject(handle);
     for (const auto& [colour, handle] : fixedBrushes_) DeleteObject(handle);
 }
 
@@ -172,8 +167,8 @@ void MainWindow::createContainers(HINSTANCE instance) {
                                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
                                             0, 0, box.right - box.left, box.bottom - box.top,
                                             handle, childId(0), instance, nullptr);
-            SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(font(design::kDefaultFont)),
-                         FALSE);
+            SendMessageW(groupBox, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)), FALSE);
             // The frame's labels are painted over the group box, as its own elements lie.
             SetWindowSubclass(groupBox, groupBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
             groupBoxes_.push_back(groupBox);
@@ -220,7 +215,8 @@ void MainWindow::createButtons(HINSTANCE instance) {
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
             box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
             childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(button.font)), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)),
+                     FALSE);
         SetWindowSubclass(control, controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(control);
     }
@@ -441,7 +437,7 @@ bool MainWindow::captionCut(const LabelView& view) {
     const RECT box{0, 0, view.box.right - view.box.left, view.box.bottom - view.box.top};
     HDC dc = GetDC(view.surface);
     const int saved = SaveDC(dc);
-    SelectObject(dc, font(view.design->font));
+    SelectObject(dc, fonts_.font(view.design->font));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const std::wstring caption = wideText(view.design->element.of(form_).caption);
@@ -697,7 +693,7 @@ void MainWindow::paintLabel(HDC dc, const LabelView& view) {
     HBRUSH back = labelColours(dc, view);
     FillRect(dc, &box, back);
     const int saved = SaveDC(dc);
-    SelectObject(dc, font(view.design->font));
+    SelectObject(dc, fonts_.font(view.design->font));
     // Whole lines only: a line that does not fit above the lower edge is not drawn at all. The
     // first line is drawn even where the label is lower than it.
     TEXTMETRICW metrics{};
@@ -717,7 +713,7 @@ void MainWindow::paintLabel(HDC dc, const LabelView& view) {
     if (view.design->click && GetFocus() == view.container && focusShown) {
         // The system's focus mark around the caption, as a check box draws it.
         const int fontSaved = SaveDC(dc);
-        SelectObject(dc, font(view.design->font));
+        SelectObject(dc, fonts_.font(view.design->font));
         RECT text = box;
         DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &text,
                   format | DT_CALCRECT);
@@ -757,49 +753,6 @@ int MainWindow::scaled(int twips) const { return MulDiv(twips, dpi_, kTwipsPerIn
 RECT MainWindow::scaledBox(const design::Twips& box) const {
     return {scaled(box.left), scaled(box.top), scaled(box.left + box.width),
             scaled(box.top + box.height)};
-}
-
-HFONT MainWindow::font(const design::Font& wanted) {
-    for (const auto& [design, handle] : fonts_) {
-        if (design == wanted) return handle;
-    }
-    // The character height: the point size at the screen's dpi.
-    const int height = MulDiv(wanted.points, dpi_, kPointsPerInch);
-    HFONT handle = createFont(wanted.family, height, wanted.bold);
-    if (!givesHeight(handle, height)) {
-        // A bitmap face without this size would be drawn smaller: the same size in a scalable
-        // face instead.
-        for (std::string_view face : design::kScalableSansSerifFaces) {
-            HFONT standIn = createFont(face, height, wanted.bold);
-            if (givesHeight(standIn, height)) {
-                DeleteObject(handle);
-                handle = standIn;
-                break;
-            }
-            DeleteObject(standIn);
-        }
-    }
-    fonts_.emplace_back(wanted, handle);
-    return handle;
-}
-
-HFONT MainWindow::createFont(std::string_view face, int height, bool bold) {
-    // A negative height asks for the character height, without the internal leading.
-    return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, wideText(face).c_str());
-}
-
-bool MainWindow::givesHeight(HFONT handle, int height) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, handle);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    // TMPF_VECTOR and TMPF_TRUETYPE: an outline face, drawn at any size asked for.
-    const bool scalable = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
-    return scalable || metrics.tmHeight - metrics.tmInternalLeading == height;
 }
 
 HBRUSH MainWindow::brush(const Colour& colour) {

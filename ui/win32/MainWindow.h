@@ -17,6 +17,7 @@
 #include "core/Form1.h"
 #include "ui/Design.h"
 #include "ui/win32/Accessible.h"
+#include "ui/win32/DesignFonts.h"
 
 namespace ra3 {
 
@@ -112,9 +113,6 @@ class MainWindow final : public AccessibleSource {
 
     int scaled(int twips) const;
     RECT scaledBox(const design::Twips& box) const;
-    HFONT font(const design::Font& font);
-    static HFONT createFont(std::string_view face, int height, bool bold);
-    static bool givesHeight(HFONT handle, int height);
     HBRUSH brush(const Colour& colour);
     HBRUSH containerBrush(HWND box);
     HBRUSH labelColours(HDC dc, const LabelView& view);
@@ -127,7 +125,7 @@ class MainWindow final : public AccessibleSource {
     std::vector<std::vector<std::size_t>> paintedOf_;  // each container's labels, in child order
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
-    std::vector<std::pair<design::Font, HFONT>> fonts_;
+    DesignFonts fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
 };
 
