@@ -298,6 +298,33 @@ static_assert(everyParentResolved(kButtons),
 // after this button; Space and Enter switch it as a click does.
 inline constexpr std::string_view kMonthDisplayFocusAfter = "Command3";
 
+// The stops of the keyboard focus in their order: the buttons in the table's order, and right
+// after kMonthDisplayFocusAfter the labels that take a click, of which only the shown one is a
+// stop.
+struct FocusStop {
+    enum class Kind { button, label };
+    Kind kind = Kind::button;
+    std::size_t index = 0;  // in kButtons or in kLabels
+};
+
+inline constexpr auto kFocusOrder = [] {
+    constexpr std::size_t clickable = [] {
+        std::size_t count = 0;
+        for (const Label& label : kLabels) count += label.click != nullptr;
+        return count;
+    }();
+    std::array<FocusStop, kButtons.size() + clickable> stops{};
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < kButtons.size(); ++b) {
+        stops[next++] = {FocusStop::Kind::button, b};
+        if (kButtons[b].name != kMonthDisplayFocusAfter) continue;
+        for (std::size_t l = 0; l < kLabels.size(); ++l) {
+            if (kLabels[l].click) stops[next++] = {FocusStop::Kind::label, l};
+        }
+    }
+    return stops;
+}();
+
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {
     int x1, y1, x2, y2;

@@ -172,7 +172,7 @@ void MainWindow::createLabels() {
 }
 
 void MainWindow::createButtons() {
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> buttons;
     for (const design::Button& pushed : design::kButtons) {
         auto* button = new CaptionButton(qText(pushed.caption), parentOf(pushed.parent));
         button->setObjectName(qText(pushed.name));
@@ -182,15 +182,15 @@ void MainWindow::createButtons() {
         button->setAccessibleName(qText(pushed.accessibleName));
         connect(button, &QPushButton::clicked, this,
                 [this, handler = pushed.click] { deliver(handler); });
-        if (previous) setTabOrder(previous, button);
-        previous = button;
-        if (pushed.name != design::kMonthDisplayFocusAfter) continue;
-        // The month display, NMese and meseparola side by side: only the shown one is a stop.
-        for (const LabelView& view : labels_) {
-            if (!view.designed->click) continue;
-            setTabOrder(previous, view.label);
-            previous = view.label;
-        }
+        buttons.push_back(button);
+    }
+    // The month display, NMese and meseparola side by side: only the shown one is a stop.
+    QWidget* previous = nullptr;
+    for (const design::FocusStop& stop : design::kFocusOrder) {
+        QWidget* next = stop.kind == design::FocusStop::Kind::button ? buttons[stop.index]
+                                                                     : labels_[stop.index].label;
+        if (previous) setTabOrder(previous, next);
+        previous = next;
     }
 }
 

@@ -58,7 +58,8 @@ MainWindow* windowOf(HWND window) {
     return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// The window and each container keep their MainWindow from the creation parameter on.
+// The window and each container keep their MainWindow from the creation parameter on, the
+// push buttons and the group box from their subclassing.
 MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self =
@@ -75,9 +76,8 @@ MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
 MainWindow::MainWindow(Form1& form, HINSTANCE instance)
     : form_(form), dpi_(screenDpi()), fonts_(dpi_) {
     createWindow(instance);
-    createContainers(instance);
+    createChildren(instance);
     createLabels(instance);
-    createButtons(instance);
     orderFocus();
 
     form_.Form_Load();
@@ -127,53 +127,72 @@ void MainWindow::createWindow(HINSTANCE instance) {
                     nullptr, createMenus(), instance, this);
 }
 
-void MainWindow::createContainers(HINSTANCE instance) {
-    const auto holds = [](std::size_t i, const auto& elements) {
+void MainWindow::createChildren(HINSTANCE instance) {
+    // In the order the focus keys take them, each container before what it holds: a new window
+    // goes beneath its siblings, so they come out in that order (orderFocus only checks it), and
+    // a frame's group box, made last, beneath the frame's elements.
+    containers_.assign(design::kContainers.size(), nullptr);
+    buttons_.assign(design::kButtons.size(), nullptr);
+    for (const design::FocusStop& stop : design::kFocusOrder) {
+        const design::Parent& parent = stop.kind == design::FocusStop::Kind::button
+                                           ? design::kButtons[stop.index].parent
+                                           : design::kLabels[stop.index].parent;
+        if (!parent.isTop()) createContainer(instance, parent.at());
+        if (stop.kind == design::FocusStop::Kind::button) createButton(instance, stop.index);
+    }
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) createContainer(instance, i);
+    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
+        if (design::kContainers[i].border == design::Border::frame) createGroupBox(instance, i);
+    }
+}
+
+void MainWindow::createContainer(HINSTANCE instance, std::size_t i) {
+    if (containers_[i]) return;
+    const design::Container& container = design::kContainers[i];
+    if (!container.parent.isTop()) createContainer(instance, container.parent.at());
+    const auto holds = [i](const auto& elements) {
         return std::any_of(elements.begin(), elements.end(), [i](const auto& element) {
             return !element.parent.isTop() && element.parent.at() == i;
         });
     };
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
-        const design::Container& container = design::kContainers[i];
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-        DWORD exStyle = 0;
-        // The focus keys reach the buttons inside; a container of the month display is the
-        // display's stop.
-        if (holds(i, design::kButtons) || holds(i, design::kContainers)) {
-            exStyle |= WS_EX_CONTROLPARENT;
-        }
-        if (std::any_of(design::kLabels.begin(), design::kLabels.end(),
-                        [i](const design::Label& label) {
-                            return label.click && !label.parent.isTop() && label.parent.at() == i;
-                        })) {
-            style |= WS_TABSTOP;
-        }
-        if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
-        if (container.border == design::Border::flat) style |= WS_BORDER;
-        // A frame's group box covers it and paints only its border and caption: the frame
-        // fills the inside beneath it, so it must not clip its children away.
-        if (container.border != design::Border::frame) style |= WS_CLIPCHILDREN;
-        const RECT box = scaledBox(container.box);
-        // A container's text is what a screen reader calls the group; it is not painted.
-        HWND handle = CreateWindowExW(
-            exStyle, kBoxClass, wideText(container.accessibleName).c_str(), style, box.left,
-            box.top, box.right - box.left, box.bottom - box.top, parentOf(container.parent),
-            childId(kFirstContainerId + static_cast<int>(i)), instance, this);
-        containers_.push_back(handle);
-        if (container.border == design::Border::frame) {
-            // A frame's elements are placed from its outer corner; the group box beneath them
-            // draws the border with the caption in it.
-            HWND groupBox = CreateWindowExW(0, L"BUTTON", wideText(container.caption).c_str(),
-                                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
-                                            0, 0, box.right - box.left, box.bottom - box.top,
-                                            handle, childId(0), instance, nullptr);
-            SendMessageW(groupBox, WM_SETFONT,
-                         reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)), FALSE);
-            // The frame's labels are painted over the group box, as its own elements lie.
-            SetWindowSubclass(groupBox, groupBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
-            groupBoxes_.push_back(groupBox);
-        }
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    DWORD exStyle = 0;
+    // The focus keys reach the buttons inside; a container of the month display is the
+    // display's stop.
+    if (holds(design::kButtons) || holds(design::kContainers)) exStyle |= WS_EX_CONTROLPARENT;
+    if (std::any_of(design::kLabels.begin(), design::kLabels.end(),
+                    [i](const design::Label& label) {
+                        return label.click && !label.parent.isTop() && label.parent.at() == i;
+                    })) {
+        style |= WS_TABSTOP;
     }
+    if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
+    if (container.border == design::Border::flat) style |= WS_BORDER;
+    // A frame's group box covers it and paints only its border and caption: the frame fills the
+    // inside beneath it, so it must not clip its children away.
+    if (container.border != design::Border::frame) style |= WS_CLIPCHILDREN;
+    const RECT box = scaledBox(container.box);
+    // A container's text is what a screen reader calls the group; it is not painted.
+    containers_[i] = CreateWindowExW(
+        exStyle, kBoxClass, wideText(container.accessibleName).c_str(), style, box.left, box.top,
+        box.right - box.left, box.bottom - box.top, parentOf(container.parent),
+        childId(kFirstContainerId + static_cast<int>(i)), instance, this);
+}
+
+void MainWindow::createGroupBox(HINSTANCE instance, std::size_t i) {
+    // A frame's elements are placed from its outer corner; the group box beneath them draws
+    // the border with the caption in it.
+    const design::Container& frame = design::kContainers[i];
+    const RECT box = scaledBox(frame.box);
+    HWND groupBox = CreateWindowExW(0, L"BUTTON", wideText(frame.caption).c_str(),
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                                    box.right - box.left, box.bottom - box.top, containers_[i],
+                                    childId(0), instance, nullptr);
+    SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)),
+                 FALSE);
+    // The frame's labels are painted over the group box, as its own elements lie.
+    subclassButton(groupBox, groupBoxProc);
+    groupBoxes_.push_back(groupBox);
 }
 
 void MainWindow::createLabels(HINSTANCE) {
@@ -205,51 +224,46 @@ void MainWindow::createLabels(HINSTANCE) {
     }
 }
 
-void MainWindow::createButtons(HINSTANCE instance) {
-    for (std::size_t i = 0; i < design::kButtons.size(); ++i) {
-        const design::Button& button = design::kButtons[i];
-        const RECT box = scaledBox(button.box);
-        // A caption wider than the button wraps at blanks, as "Ritorna al giorno corrente".
-        HWND control = CreateWindowExW(
-            0, L"BUTTON", wideText(button.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
-            box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
-            childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)),
-                     FALSE);
-        SetWindowSubclass(control, controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
-        buttons_.push_back(control);
-    }
+void MainWindow::createButton(HINSTANCE instance, std::size_t i) {
+    const design::Button& button = design::kButtons[i];
+    const RECT box = scaledBox(button.box);
+    // A caption wider than the button wraps at blanks, as "Ritorna al giorno corrente".
+    HWND control = CreateWindowExW(
+        0, L"BUTTON", wideText(button.caption).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
+        box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
+        childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)), FALSE);
+    subclassButton(control, controlProc);
+    buttons_[i] = control;
 }
 
 void MainWindow::orderFocus() {
-    // The focus keys follow the order of the windows: put every button, and each container
-    // that holds one, behind the one before it in the design's order.
-    // The month display comes after its button: its container, which has the focus for the
-    // one of NMese and meseparola that it shows.
-    std::vector<HWND> stops;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        stops.push_back(buttons_[i]);
-        if (design::kButtons[i].name != design::kMonthDisplayFocusAfter) continue;
-        for (const LabelView& view : labels_) {
-            if (view.design->click &&
-                std::find(stops.begin(), stops.end(), view.container) == stops.end()) {
-                stops.push_back(view.container);
-            }
-        }
-    }
+    // The focus keys follow the order of the windows: every stop, and each container that holds
+    // one, lies behind the one before it in the focus order. The month display's stop is its
+    // container, which has the focus for the one of NMese and meseparola that it shows.
+    // The windows are made in this order; a window is moved only where the system placed it
+    // elsewhere, since a move costs far more than the look (half a millisecond under Wine).
     std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (HWND stop : stops) {
-        for (HWND node = stop; node != window_; node = GetParent(node)) {
-            HWND& last = lastPlaced[GetParent(node)];
+    for (const design::FocusStop& stop : design::kFocusOrder) {
+        const HWND window = stop.kind == design::FocusStop::Kind::button
+                                ? buttons_[stop.index]
+                                : containers_[design::kLabels[stop.index].parent.at()];
+        for (HWND node = window; node != window_; node = GetParent(node)) {
+            const HWND parent = GetParent(node);
+            HWND& last = lastPlaced[parent];
             if (last == node) continue;
-            SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            const HWND inPlace = last ? GetWindow(last, GW_HWNDNEXT) : GetWindow(parent, GW_CHILD);
+            if (inPlace != node) {
+                SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            }
             last = node;
         }
     }
     // A frame's group box lies beneath its elements.
     for (HWND groupBox : groupBoxes_) {
+        if (GetWindow(groupBox, GW_HWNDLAST) == groupBox) continue;
         SetWindowPos(groupBox, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
@@ -421,15 +435,27 @@ LRESULT MainWindow::labelMessage(HWND box, UINT message, WPARAM wParam, LPARAM l
     return 0;
 }
 
-LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self) {
+void MainWindow::subclassButton(HWND control, WNDPROC procedure) {
+    // By the window procedure itself, not by common controls' SetWindowSubclass: that looks its
+    // data up as a window property on every message, which Wine asks its server for each time;
+    // for the 17 buttons that was half the time of the window's first paint.
+    SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    // Every control subclassed here is of the class BUTTON, so all had the same procedure.
+    buttonProc_ = previous;
+}
+
+LRESULT MainWindow::callButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(buttonProc_, control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    MainWindow& self = *windowOf(control);
     if (message == WM_GETOBJECT) {
-        if (LRESULT answer =
-                answerGetObject(control, wParam, lParam, *reinterpret_cast<MainWindow*>(self))) {
-            return answer;
-        }
+        if (LRESULT answer = answerGetObject(control, wParam, lParam, self)) return answer;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return self.callButtonProc(control, message, wParam, lParam);
 }
 
 bool MainWindow::captionCut(const LabelView& view) {
@@ -630,18 +656,19 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
     return DefWindowProcW(box, message, wParam, lParam);
 }
 
-LRESULT CALLBACK MainWindow::groupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK MainWindow::groupBoxProc(HWND groupBox, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+    MainWindow& self = *windowOf(groupBox);
     if (message == WM_PAINT && wParam == 0) {
         // The group box's border and caption, then the frame's labels over them.
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(groupBox, &paint);
-        DefSubclassProc(groupBox, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-        reinterpret_cast<MainWindow*>(self)->paintLabels(groupBox, dc, paint.rcPaint);
+        self.callButtonProc(groupBox, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+        self.paintLabels(groupBox, dc, paint.rcPaint);
         EndPaint(groupBox, &paint);
         return 0;
     }
-    return DefSubclassProc(groupBox, message, wParam, lParam);
+    return self.callButtonProc(groupBox, message, wParam, lParam);
 }
 
 LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM) {

@@ -81,8 +81,7 @@ class MainWindow final : public AccessibleSource {
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK containerProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK groupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK groupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT labelMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     void paintDecoration(HWND surface, HDC dc);
@@ -90,9 +89,11 @@ class MainWindow final : public AccessibleSource {
     void paintLabel(HDC dc, const LabelView& view);
 
     void createWindow(HINSTANCE instance);
-    void createContainers(HINSTANCE instance);
+    void createChildren(HINSTANCE instance);
+    void createContainer(HINSTANCE instance, std::size_t index);
+    void createGroupBox(HINSTANCE instance, std::size_t index);
+    void createButton(HINSTANCE instance, std::size_t index);
     void createLabels(HINSTANCE instance);
-    void createButtons(HINSTANCE instance);
     void orderFocus();
     HMENU createMenus();
     HWND parentOf(const design::Parent& parent) const;
@@ -100,8 +101,9 @@ class MainWindow final : public AccessibleSource {
     // The index in design::kContainers of the container, or kContainers.size().
     std::size_t containerIndex(HWND box) const;
 
-    static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    void subclassButton(HWND control, WNDPROC procedure);
+    LRESULT callButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     bool captionCut(const LabelView& view);
     const LabelView* labelAt(HWND box, POINT point) const;
     const LabelView* shownClickable(HWND box) const;
@@ -125,6 +127,7 @@ class MainWindow final : public AccessibleSource {
     std::vector<std::vector<std::size_t>> paintedOf_;  // each container's labels, in child order
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
+    WNDPROC buttonProc_ = nullptr;  // the system's procedure of the push buttons and group boxes
     DesignFonts fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
 };
