@@ -19,13 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C and C++ run-times and the thread library go into the executable, so that ra3.exe
 # needs no DLL beyond Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# Release programs as they ship: each function and datum in a section of its own, so that the
-# linker leaves out what nothing uses, and no symbols or debugging notes in the file, which the
-# static C++ run-time brings along. Wine reads a program's whole image into memory, so every
-# byte left out is a byte less of the working set. CMake adds its -O3 -DNDEBUG.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--gc-sections")
 
 # Tests and other programs of the build run under Wine.
 find_program(RA3_WINE NAMES wine64 wine)
