@@ -307,13 +307,14 @@ struct FocusStop {
     std::size_t index = 0;  // in kButtons or in kLabels
 };
 
+inline constexpr std::size_t kClickableLabels = [] {
+    std::size_t count = 0;
+    for (const Label& label : kLabels) count += label.click != nullptr;
+    return count;
+}();
+
 inline constexpr auto kFocusOrder = [] {
-    constexpr std::size_t clickable = [] {
-        std::size_t count = 0;
-        for (const Label& label : kLabels) count += label.click != nullptr;
-        return count;
-    }();
-    std::array<FocusStop, kButtons.size() + clickable> stops{};
+    std::array<FocusStop, kButtons.size() + kClickableLabels> stops{};
     std::size_t next = 0;
     for (std::size_t b = 0; b < kButtons.size(); ++b) {
         stops[next++] = {FocusStop::Kind::button, b};
@@ -324,6 +325,9 @@ inline constexpr auto kFocusOrder = [] {
     }
     return stops;
 }();
+static_assert(kFocusOrder.back().kind == FocusStop::Kind::label ||
+                  kFocusOrder.back().index == kButtons.size() - 1,
+              "kMonthDisplayFocusAfter must name a button of kButtons");
 
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {
