@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/DisplayElement.h"
 #include "core/Form1.h"
@@ -307,27 +308,31 @@ struct FocusStop {
     std::size_t index = 0;  // in kButtons or in kLabels
 };
 
-inline constexpr std::size_t kClickableLabels = [] {
-    std::size_t count = 0;
-    for (const Label& label : kLabels) count += label.click != nullptr;
-    return count;
-}();
-
-inline constexpr auto kFocusOrder = [] {
-    std::array<FocusStop, kButtons.size() + kClickableLabels> stops{};
-    std::size_t next = 0;
-    for (std::size_t b = 0; b < kButtons.size(); ++b) {
-        stops[next++] = {FocusStop::Kind::button, b};
-        if (kButtons[b].name != kMonthDisplayFocusAfter) continue;
-        for (std::size_t l = 0; l < kLabels.size(); ++l) {
-            if (kLabels[l].click) stops[next++] = {FocusStop::Kind::label, l};
+static_assert(
+    [] {
+        for (const Button& button : kButtons) {
+            if (button.name == kMonthDisplayFocusAfter) return true;
         }
-    }
+        return false;
+    }(),
+    "kMonthDisplayFocusAfter must name a button of kButtons");
+
+// Made when first asked for: whether a label takes a click is a comparison of member
+// pointers, which not every build can make while it compiles.
+inline const std::vector<FocusStop>& focusOrder() {
+    static const std::vector<FocusStop> stops = [] {
+        std::vector<FocusStop> order;
+        for (std::size_t b = 0; b < kButtons.size(); ++b) {
+            order.push_back({FocusStop::Kind::button, b});
+            if (kButtons[b].name != kMonthDisplayFocusAfter) continue;
+            for (std::size_t l = 0; l < kLabels.size(); ++l) {
+                if (kLabels[l].click) order.push_back({FocusStop::Kind::label, l});
+            }
+        }
+        return order;
+    }();
     return stops;
-}();
-static_assert(kFocusOrder.back().kind == FocusStop::Kind::label ||
-                  kFocusOrder.back().index == kButtons.size() - 1,
-              "kMonthDisplayFocusAfter must name a button of kButtons");
+}
 
 // Outlines drawn on Picture8 in window text, beneath Picture5: they show only in year 0.
 struct Line {

@@ -186,7 +186,7 @@ void MainWindow::createButtons() {
     }
     // The month display, NMese and meseparola side by side: only the shown one is a stop.
     QWidget* previous = nullptr;
-    for (const design::FocusStop& stop : design::kFocusOrder) {
+    for (const design::FocusStop& stop : design::focusOrder()) {
         QWidget* next = stop.kind == design::FocusStop::Kind::button ? buttons[stop.index]
                                                                      : labels_[stop.index].label;
         if (previous) setTabOrder(previous, next);

@@ -133,7 +133,7 @@ void MainWindow::createChildren(HINSTANCE instance) {
     // a frame's group box, made last, beneath the frame's elements.
     containers_.assign(design::kContainers.size(), nullptr);
     buttons_.assign(design::kButtons.size(), nullptr);
-    for (const design::FocusStop& stop : design::kFocusOrder) {
+    for (const design::FocusStop& stop : design::focusOrder()) {
         const design::Parent& parent = stop.kind == design::FocusStop::Kind::button
                                            ? design::kButtons[stop.index].parent
                                            : design::kLabels[stop.index].parent;
@@ -245,7 +245,7 @@ void MainWindow::orderFocus() {
     // The windows are made in this order; a window is moved only where the system placed it
     // elsewhere, since a move costs far more than the look (half a millisecond under Wine).
     std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (const design::FocusStop& stop : design::kFocusOrder) {
+    for (const design::FocusStop& stop : design::focusOrder()) {
         const HWND window = stop.kind == design::FocusStop::Kind::button
                                 ? buttons_[stop.index]
                                 : containers_[design::kLabels[stop.index].parent.at()];
