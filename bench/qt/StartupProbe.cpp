@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "bench/Statistics.h"
+#include "bench/XEvents.h"
 
 extern char** environ;
 
@@ -203,31 +204,8 @@ double changedFraction(const Image& before, const Image& after) {
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
-// The pid that the window declares, or 0 when it declares none.
-long windowPid(const Probe& probe, Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(probe.display, window, probe.netWmPid, 0, 1, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success &&
-        data) {
-        if (type == XA_CARDINAL && format == 32 && items == 1) pid = *reinterpret_cast<long*>(data);
-        XFree(data);
-    }
-    return pid;
-}
-
-// Waits for the next X event for at most `timeoutMs`; false when none came.
-bool nextEvent(Display* display, XEvent& event, int timeoutMs) {
-    if (XPending(display) == 0) {
-        pollfd fd{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&fd, 1, timeoutMs) <= 0 && XPending(display) == 0) return false;
-    }
-    XNextEvent(display, &event);
-    return true;
-}
+using ra3::bench::nextEvent;
+using ra3::bench::windowPid;
 
 std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     Display* display = probe.display;
@@ -279,7 +257,7 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
         XEvent event;
         const bool got = nextEvent(display, event, window ? 2 : 50);
         if (got && event.type == MapNotify && !window && !event.xmap.override_redirect) {
-            const long pid = windowPid(probe, event.xmap.window);
+            const long pid = windowPid(probe.display, probe.netWmPid, event.xmap.window);
             if (pid == 0 || pid == child) {
                 run.mapMs = milliseconds(Clock::now() - t0);
                 window = event.xmap.window;

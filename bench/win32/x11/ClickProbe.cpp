@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "bench/Statistics.h"
+#include "bench/XEvents.h"
 
 extern char** environ;
 
@@ -155,29 +156,8 @@ struct Probe {
     int warmUpClicks = 2;
 };
 
-long windowPid(const Probe& probe, Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(probe.display, window, probe.netWmPid, 0, 1, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success &&
-        data) {
-        if (type == XA_CARDINAL && format == 32 && items == 1) pid = *reinterpret_cast<long*>(data);
-        XFree(data);
-    }
-    return pid;
-}
-
-bool nextEvent(Display* display, XEvent& event, int timeoutMs) {
-    if (XPending(display) == 0) {
-        pollfd fd{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&fd, 1, timeoutMs) <= 0 && XPending(display) == 0) return false;
-    }
-    XNextEvent(display, &event);
-    return true;
-}
+using ra3::bench::nextEvent;
+using ra3::bench::windowPid;
 
 // What the window showed while it was watched: when it first changed from `before`, and when
 // the image that it settled on first appeared (both from `t0`).
@@ -247,7 +227,7 @@ std::optional<std::vector<Click>> runOnce(const Probe& probe, const Program& pro
         XEvent event;
         if (nextEvent(display, event, 50) && event.type == MapNotify &&
             !event.xmap.override_redirect) {
-            const long pid = windowPid(probe, event.xmap.window);
+            const long pid = windowPid(probe.display, probe.netWmPid, event.xmap.window);
             if (pid == 0 || pid == child) window = event.xmap.window;
         }
     }
