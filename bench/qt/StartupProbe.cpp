@@ -32,10 +32,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ipc.h>
 #include <sys/resource.h>
 #include <sys/shm.h>
@@ -49,15 +47,13 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "bench/ProbedProgram.h"
 #include "bench/Statistics.h"
 #include "bench/XEvents.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,10 +67,7 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-struct Program {
-    std::string name;
-    std::vector<std::string> argv;
-};
+using ra3::bench::Program;
 
 struct Run {
     double mapMs = 0;
@@ -211,22 +204,10 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     Display* display = probe.display;
     XSync(display, True);  // forget events from the runs before
 
-    std::vector<char*> argv;
-    for (const std::string& arg : program.argv) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const Clock::time_point t0 = Clock::now();
-    const int spawnError = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) {
-        std::fprintf(stderr, "%s: cannot start %s: %s\n", program.name.c_str(), argv[0],
-                     std::strerror(spawnError));
-        return std::nullopt;
-    }
+    Clock::time_point t0;
+    const std::optional<pid_t> spawned = ra3::bench::spawnQuietly(program, t0);
+    if (!spawned) return std::nullopt;
+    const pid_t child = *spawned;
 
     Run run;
     Window window = 0;
@@ -295,16 +276,6 @@ std::optional<Run> runOnce(const Probe& probe, const Program& program) {
     return run;
 }
 
-std::optional<Program> parseProgram(const std::string& text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) return std::nullopt;
-    Program program{text.substr(0, equals), {}};
-    std::istringstream words(text.substr(equals + 1));
-    for (std::string word; words >> word;) program.argv.push_back(word);
-    if (program.argv.empty()) return std::nullopt;
-    return program;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -326,7 +297,7 @@ int main(int argc, char* argv[]) {
             finalFrame = true;
         } else if (arg == "--csv" && i + 1 < argc) {
             csvPath = argv[++i];
-        } else if (std::optional<Program> program = parseProgram(arg)) {
+        } else if (std::optional<Program> program = ra3::bench::parseProgram(arg)) {
             programs.push_back(*program);
         } else {
             std::fprintf(stderr,

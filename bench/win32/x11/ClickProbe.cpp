@@ -30,10 +30,8 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -45,14 +43,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/ProbedProgram.h"
 #include "bench/Statistics.h"
 #include "bench/XEvents.h"
-
-extern char** environ;
 
 namespace {
 
@@ -66,10 +62,7 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-struct Program {
-    std::string name;
-    std::vector<std::string> argv;
-};
+using ra3::bench::Program;
 
 struct Click {
     double firstChangeMs = 0;
@@ -198,21 +191,10 @@ std::optional<std::vector<Click>> runOnce(const Probe& probe, const Program& pro
     Display* display = probe.display;
     XSync(display, True);
 
-    std::vector<char*> argv;
-    for (const std::string& arg : program.argv) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawnError = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) {
-        std::fprintf(stderr, "%s: cannot start %s: %s\n", program.name.c_str(), argv[0],
-                     std::strerror(spawnError));
-        return std::nullopt;
-    }
+    Clock::time_point started;
+    const std::optional<pid_t> spawned = ra3::bench::spawnQuietly(program, started);
+    if (!spawned) return std::nullopt;
+    const pid_t child = *spawned;
     const auto end = [&](const char* failure) -> std::optional<std::vector<Click>> {
         kill(child, SIGTERM);
         int status = 0;
@@ -222,7 +204,6 @@ std::optional<std::vector<Click>> runOnce(const Probe& probe, const Program& pro
     };
 
     Window window = 0;
-    const Clock::time_point started = Clock::now();
     while (!window && Clock::now() - started < std::chrono::seconds(30)) {
         XEvent event;
         if (nextEvent(display, event, 50) && event.type == MapNotify &&
@@ -276,16 +257,6 @@ std::optional<std::vector<Click>> runOnce(const Probe& probe, const Program& pro
     return clicks;
 }
 
-std::optional<Program> parseProgram(const std::string& text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) return std::nullopt;
-    Program program{text.substr(0, equals), {}};
-    std::istringstream words(text.substr(equals + 1));
-    for (std::string word; words >> word;) program.argv.push_back(word);
-    if (program.argv.empty()) return std::nullopt;
-    return program;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -308,7 +279,7 @@ int main(int argc, char* argv[]) {
             probe.settleMs = std::atoi(argv[++i]);
         } else if (arg == "--csv" && i + 1 < argc) {
             csvPath = argv[++i];
-        } else if (std::optional<Program> program = parseProgram(arg)) {
+        } else if (std::optional<Program> program = ra3::bench::parseProgram(arg)) {
             programs.push_back(*program);
         } else {
             std::fprintf(stderr,
