@@ -9,12 +9,40 @@
 # (default build/package: the Release build of the README, without the tests; its hardening is
 # the build's own, cmake/Hardening.cmake).
 # The screenshot that the metainfo names is left in the build dir, under screenshots/.
+#        packaging/check-deb.sh --check-binary <file>
+# checks only the hardening of one program, as it checks the packaged ra3.
 set -euo pipefail
 
 timeout_seconds=30
 # Lintian's only warning left: it concerns uploads to the Debian archive, which close the bug
 # that asked for the package.
 lintian_allowed='initial-upload-closes-no-bugs'
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The hardening, read from the binary itself: no library search path, position independent,
+# full RELRO (the relocation tables read-only and every symbol bound at start), and the stack
+# protector in use.
+check_binary() {
+  local binary=$1 dynamic
+  dynamic=$(readelf -dW "$binary") || fail "$binary is no ELF program"
+  if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+    fail "$binary carries a library search path"
+  fi
+  # A position-independent executable is of type DYN and flagged PIE (a library is DYN only).
+  readelf -hW "$binary" | grep -Eq '^ *Type: +DYN ' && grep -Eq '\(FLAGS_1\).* PIE' <<<"$dynamic" ||
+    fail "$binary is not position independent"
+  grep -Eq 'BIND_NOW|\(FLAGS_1\).* NOW' <<<"$dynamic" || fail "$binary is not bound at start"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$binary")" || fail "$binary has no RELRO"
+  grep -q __stack_chk_fail <<<"$(nm -D --undefined-only "$binary")" ||
+    fail "$binary has no stack protector"
+}
+
+if [ "${1:-}" = --check-binary ]; then
+  check_binary "$2"
+  echo "$2: position independent, full RELRO, stack protector, no library search path"
+  exit 0
+fi
 
 # Runs inside xvfb-run: starts the installed program and looks for its window.
 if [ "${1:-}" = --window-check ]; then
@@ -57,7 +85,6 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' ra3 2>/dev/null || true)" = installed ]; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if installed; then
   fail "a package ra3 is installed already; remove it first (apt-get remove ra3)"
@@ -109,17 +136,7 @@ $files"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-if readelf -d "$unpacked/usr/bin/ra3" | grep -Eq 'RPATH|RUNPATH'; then
-  fail "the packaged ra3 carries a library search path"
-fi
-# The hardening, read from the binary itself: position independent, full RELRO (the relocation
-# tables read-only and every symbol bound at start), and the stack protector in use.
-dynamic=$(readelf -dW "$unpacked/usr/bin/ra3")
-grep -Eq 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the packaged ra3 is not position independent"
-grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the packaged ra3 is not bound at start"
-grep -q GNU_RELRO <<<"$(readelf -lW "$unpacked/usr/bin/ra3")" || fail "the packaged ra3 has no RELRO"
-grep -q __stack_chk_fail <<<"$(nm -D --undefined-only "$unpacked/usr/bin/ra3")" ||
-  fail "the packaged ra3 has no stack protector"
+check_binary "$unpacked/usr/bin/ra3"
 # desktop-file-validate passes warnings and hints with status 0: any output fails.
 report=$(desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop" 2>&1) &&
   [ -z "$report" ] || fail "desktop-file-validate: $report"

@@ -6,7 +6,17 @@
 # placeholder, cmake (when it configures) and cpack (when it packages) say which to set.
 # Read by packaging/CMakeLists.txt and packaging/windows/CMakeLists.txt, and by the CPack
 # project file that they write (RA3_PLACEHOLDER_VALUES: name=value pairs for cpack).
+# The warning is for those who make a release: RA3_PLACEHOLDER_WARNING=OFF keeps it out of a
+# build that is none, as scripts/run and scripts/test set it for theirs.
+get_property(role GLOBAL PROPERTY CMAKE_ROLE)
+if(role STREQUAL "PROJECT")  # not when cpack reads this file
+  option(RA3_PLACEHOLDER_WARNING "Warn while identity settings hold example.org placeholders" ON)
+endif()
+
 function(ra3_warn_about_placeholders)
+  if(DEFINED RA3_PLACEHOLDER_WARNING AND NOT RA3_PLACEHOLDER_WARNING)
+    return()
+  endif()
   set(unset_names)
   foreach(name RA3_APP_ID RA3_HOMEPAGE_URL RA3_CONTACT RA3_DOWNLOAD_URL RA3_EMAIL)
     if("${${name}}" MATCHES "(^|[./@])example\\.(org|com|net)([/:]|$)|^org\\.example\\.")
@@ -27,7 +37,8 @@ endfunction()
 # check, with this build's values.
 function(ra3_cpack_placeholder_check file)
   set(text "# Written by ra3's build: warns while identity settings are placeholders.\n")
-  foreach(name RA3_APP_ID RA3_HOMEPAGE_URL RA3_CONTACT RA3_DOWNLOAD_URL RA3_EMAIL)
+  foreach(name RA3_APP_ID RA3_HOMEPAGE_URL RA3_CONTACT RA3_DOWNLOAD_URL RA3_EMAIL
+      RA3_PLACEHOLDER_WARNING)
     string(APPEND text "set(${name} [==[${${name}}]==])\n")
   endforeach()
   string(APPEND text "include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])\n"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Desktop integration: the desktop entry and the AppStream metainfo, as the build configures
 # them, validate; installed for one user, the entry names the program by its full path, and
-# the README's removal leaves nothing; and the Debian package passes lintian, installs, shows
-# its manual page, starts and is removed again.
+# the README's removal takes what the installation made; and the Debian package passes
+# lintian, installs, shows its manual page, starts and is removed again.
 set -euo pipefail
 scripts/setup-debian desktop-file-utils appstream dpkg-dev file lintian man-db
 
@@ -18,7 +18,8 @@ appstreamcli validate --no-net --strict --pedantic "$build/packaging/$app_id.met
 
 echo "-- per-user installation: the desktop entry names the program, and it is removed again"
 cmake --build "$build" --target ra3 ra3_compressed_docs >/dev/null
-prefix=$(mktemp -d)/"home of a user"/.local
+home_folder=$(mktemp -d)
+prefix=$home_folder/"home of a user"/.local
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/$app_id.desktop"
 exec_line=$(grep '^Exec=' "$entry")
@@ -26,12 +27,14 @@ exec_line=$(grep '^Exec=' "$entry")
 [ "$exec_line" = "Exec=\"$prefix/bin/ra3\"" ] || { echo "FAIL: $entry has $exec_line"; exit 1; }
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || { echo "$report"; exit 1; }
 echo "$exec_line"
-# The README's removal: the files of the manifest, then the folders they leave empty.
-xargs -d '\n' rm -f <"$build/install_manifest.txt"
-xargs -d '\n' -n 1 dirname <"$build/install_manifest.txt" | sort -u |
-  xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
-[ ! -e "$prefix" ] || { echo "FAIL: left in $prefix: $(find "$prefix" | tr '\n' ' ')"; exit 1; }
-echo "removed: no file and no folder left of $prefix"
+# The README's removal: what the installation made, down to the home folder it had to make,
+# and not the folder that was there before (tests/packaging/install_removal.sh tries more).
+cmake -P "$build/uninstall.cmake" >/dev/null
+[ -d "$home_folder" ] || { echo "FAIL: the removal took $home_folder, there before"; exit 1; }
+left=$(find "$home_folder" -mindepth 1)
+[ -z "$left" ] || { echo "FAIL: left in $home_folder: $(tr '\n' ' ' <<<"$left")"; exit 1; }
+echo "removed: no file and no folder left of $prefix, and $home_folder is still there"
+rmdir "$home_folder"
 
 echo "-- Debian package"
 packaging/check-deb.sh
