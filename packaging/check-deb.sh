@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package, checks it with lintian, installs it on this machine with
 # apt-get, reads its manual page, starts the installed /usr/bin/ra3 under Xvfb, checks that its
-# window appears, and removes the package again. Needs root (or sudo) and the packages of
-# scripts/setup-debian plus dpkg-dev, desktop-file-utils, appstream, lintian and man-db.
+# window appears, and removes the package again (a VO2.exe put beside ra3 stays). Needs root
+# (or sudo) and the packages of scripts/setup-debian plus dpkg-dev, desktop-file-utils,
+# appstream, lintian and man-db.
 # Usage: packaging/check-deb.sh [build dir]
 # (default build/package: the Release build of the README, without the tests; its hardening is
 # the build's own, cmake/Hardening.cmake).
@@ -121,6 +122,7 @@ done
 expected_files="./usr/bin/ra3
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/ra3/changelog.Debian.gz
+./usr/share/doc/ra3/changelog.gz
 ./usr/share/doc/ra3/copyright
 ./usr/share/icons/hicolor/256x256/apps/$app_id.png
 ./usr/share/icons/hicolor/32x32/apps/$app_id.png
@@ -132,6 +134,12 @@ expected_files="./usr/bin/ra3
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "unexpected files in the package:
 $files"
+# Folders 0755, files 0644 and the program 0755, as in Debian's own packages, whatever the
+# umask of the build (CI builds it with umask 0002).
+wrong_modes=$(dpkg-deb -c "$deb" | awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
+  ($1 ~ /^-/ && $1 != ($6 == "./usr/bin/ra3" ? "-rwxr-xr-x" : "-rw-r--r--")) { print $1, $6 }')
+[ -z "$wrong_modes" ] || fail "entries of the package with other modes than 0755 and 0644:
+$wrong_modes"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -143,6 +151,14 @@ report=$(desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop
 appstreamcli validate-tree --no-net --strict --pedantic "$unpacked/usr"
 metainfo=$unpacked/usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+# The upstream changelog begins with this version, whose items are the metainfo's release notes.
+changelog=$(zcat "$unpacked/usr/share/doc/ra3/changelog.gz")
+[[ "$(head -n 1 <<<"$changelog")" == "$version ("* ]] ||
+  fail "the upstream changelog does not begin with $version"
+items=$(sed -n '2,/^[^ ]/p' <<<"$changelog" | grep -c '^  \* ' || true)
+notes=$(sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -c '<li>' || true)
+[ "$items" -gt 0 ] && [ "$notes" = "$items" ] ||
+  fail "the metainfo's release notes have $notes items, the changelog's entry $items"
 grep -qx "Icon=$app_id" "$unpacked/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry's icon is not $app_id"
 # The program's one name, in the menu and in software centres.
@@ -210,8 +226,18 @@ XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 640x800x24" bash "$PWD/packag
 rm -rf "$runtime"
 echo "screenshot: $shot, to be published as $shot_url"
 
+# A VO2.exe put beside the program is none of the package's files: the removal leaves it.
+vo2_put=
+if [ ! -e /usr/bin/VO2.exe ]; then
+  "${sudo[@]}" install -m 644 /dev/null /usr/bin/VO2.exe
+  vo2_put=yes
+fi
 remove_package
 trap - EXIT
+vo2_left=no
+[ ! -e /usr/bin/VO2.exe ] || vo2_left=yes
+[ -z "$vo2_put" ] || "${sudo[@]}" rm -f /usr/bin/VO2.exe
 ! installed || fail "ra3 is still installed after apt-get remove"
 [ ! -e /usr/bin/ra3 ] || fail "/usr/bin/ra3 is left after the removal"
+[ "$vo2_left" = yes ] || fail "apt-get remove took /usr/bin/VO2.exe, which the package did not install"
 echo "The package installs, its ra3 shows the window, and it is removed again."

@@ -9,7 +9,7 @@ scripts/setup-debian desktop-file-utils appstream dpkg-dev file lintian man-db
 
 echo "-- desktop entry and metainfo"
 build=build/ci
-cmake --preset ci >/dev/null  # configures the two files from their templates
+cmake --preset ci -DRA3_PLACEHOLDER_WARNING=OFF >/dev/null  # configures the two files from their templates
 app_id=$(cmake -L -N "$build" | sed -n 's/^RA3_APP_ID:STRING=//p')
 # desktop-file-validate passes warnings and hints with status 0: any output fails the step.
 report=$(desktop-file-validate "$build/packaging/$app_id.desktop" 2>&1) && [ -z "$report" ] ||
@@ -36,5 +36,5 @@ left=$(find "$home_folder" -mindepth 1)
 echo "removed: no file and no folder left of $prefix, and $home_folder is still there"
 rmdir "$home_folder"
 
-echo "-- Debian package"
-packaging/check-deb.sh
+echo "-- Debian package, built with umask 0002: its folders are 0755 all the same"
+(umask 0002 && packaging/check-deb.sh)
