@@ -15,14 +15,17 @@ mkdir -p "$work/repo/scripts"
 cp "$source_dir/scripts/test" "$work/repo/scripts/test"
 printf '#!/bin/sh\nexit 0\n' >"$work/repo/scripts/setup-debian"  # nothing to install here
 chmod +x "$work/repo/scripts/setup-debian"
-# The tests of a half: $RUNS_<preset>, words naming each test's kind.
+# The tests of a half: $RUNS_<preset>, words naming each test's kind (one that passes when unset).
 cat >"$work/repo/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(fake LANGUAGES NONE)
 enable_testing()
 get_filename_component(preset ${CMAKE_BINARY_DIR} NAME)
 set(number 0)
-separate_arguments(kinds UNIX_COMMAND "$ENV{RUNS_${preset}}")
+set(kinds pass)
+if(DEFINED ENV{RUNS_${preset}})
+  separate_arguments(kinds UNIX_COMMAND "$ENV{RUNS_${preset}}")
+endif()
 foreach(kind IN LISTS kinds)
   math(EXPR number "${number} + 1")
   set(test ${kind}${number})
@@ -51,25 +54,33 @@ foreach(kind IN LISTS kinds)
   endif()
 endforeach()
 CMAKE
-cat >"$work/repo/CMakePresets.json" <<'JSON'
+# A preset for each half: the default of each RA3_*_PRESET setting of scripts/test (dev and
+# win32, and any half it has beyond them, whose tests here pass).
+presets=$(grep -oE '\$\{RA3_[A-Z_]*PRESET:-[A-Za-z0-9_-]+\}' "$work/repo/scripts/test" |
+  sed -E 's/.*:-(.*)\}/\1/' | sort -u)
 {
-  "version": 6,
-  "configurePresets": [
-    { "name": "dev", "generator": "Ninja", "binaryDir": "${sourceDir}/build/dev" },
-    { "name": "win32", "generator": "Ninja", "binaryDir": "${sourceDir}/build/win32" }
-  ],
-  "buildPresets": [
-    { "name": "dev", "configurePreset": "dev" },
-    { "name": "win32", "configurePreset": "win32" }
-  ],
-  "testPresets": [
-    { "name": "dev", "configurePreset": "dev", "output": { "outputOnFailure": true },
-      "execution": { "noTestsAction": "error" } },
-    { "name": "win32", "configurePreset": "win32", "output": { "outputOnFailure": true },
-      "execution": { "noTestsAction": "error" } }
-  ]
-}
-JSON
+  echo '{ "version": 6,'
+  echo '  "configurePresets": ['
+  sep=
+  for preset in $presets; do
+    printf '%s    { "name": "%s", "generator": "Ninja", "binaryDir": "${sourceDir}/build/%s" }' "$sep" "$preset" "$preset"
+    sep=$',\n'
+  done
+  printf '\n  ],\n  "buildPresets": [\n'
+  sep=
+  for preset in $presets; do
+    printf '%s    { "name": "%s", "configurePreset": "%s" }' "$sep" "$preset" "$preset"
+    sep=$',\n'
+  done
+  printf '\n  ],\n  "testPresets": [\n'
+  sep=
+  for preset in $presets; do
+    printf '%s    { "name": "%s", "configurePreset": "%s", "output": { "outputOnFailure": true },\n' "$sep" "$preset" "$preset"
+    printf '      "execution": { "noTestsAction": "error" } }'
+    sep=$',\n'
+  done
+  printf '\n  ]\n}\n'
+} >"$work/repo/CMakePresets.json"
 
 # name | Linux tests | Windows tests | status | Linux summary | Windows summary
 cases=(
@@ -92,8 +103,8 @@ for entry in "${cases[@]}"; do
   status=0
   output=$(RUNS_dev=$linux RUNS_win32=$windows RA3_PRESET=dev RA3_WINDOWS_PRESET=win32 \
     "$work/repo/scripts/test" 2>&1) || status=$?
-  # The summary: the script's last two lines.
-  summary=$(tail -n 2 <<<"$output")
+  # The summary lines of the two halves.
+  summary=$(grep -E '^(Linux|Windows): ' <<<"$output" || true)
   expected=$(printf '%s\n%s' "$expected_linux" "$expected_windows")
   if [ "$status" != "$expected_status" ] || [ "$summary" != "$expected" ]; then
     echo "FAIL: $name: status $status (expected $expected_status), summary:"
