@@ -103,6 +103,9 @@ version=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists
 echo "app id $app_id, version $version"
 rm -f "$build"/ra3_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
+# CPack installs into a staging folder of its own: that is no installation to record.
+! grep -qs '/_CPack_Packages/' "$build/install_record.txt" ||
+  fail "cpack's staging folder is in the record of installations, $build/install_record.txt"
 debs=("$build"/ra3_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
   fail "cpack made no single ra3_*.deb"
