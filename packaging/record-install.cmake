@@ -25,7 +25,7 @@ if(ra3_record_step STREQUAL "before")
       set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
     endif()
     set(folder "$ENV{DESTDIR}${folder}")
-    cmake_path(NORMAL_PATH folder)
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)  # a prefix may be relative to the working folder
     string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")  # "/usr/" and "/usr" are one
     # The folder and each above it up to /.
     while(NOT folder IN_LIST looked_at)

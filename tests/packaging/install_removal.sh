@@ -8,7 +8,7 @@
 # from before, plus what the user added.
 # Usage: install_removal.sh <build dir>
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -25,7 +25,8 @@ lay_out() {
 }
 
 # name | installed how | prefixes | folders there before | files there before | files added after
-#   destdir: DESTDIR=<root> and the prefix as given; prefix: the prefix <root><prefix>.
+#   destdir: DESTDIR=<root> and the prefix as given; prefix: the prefix <root><prefix>;
+#   relative: the prefix as given, relative to <root>, the working folder.
 #   Several prefixes, "a,b": installed into each, one after the other, then removed at once.
 cases=(
   "a fresh Debian's /usr/local|destdir|/usr/local|usr/local/bin usr/local/share/man usr/local/share/applications||"
@@ -33,6 +34,7 @@ cases=(
   "/opt/ra3 where /opt is there|destdir|/opt/ra3|opt||"
   "a home .local in an empty home folder|prefix|/home/user/.local|home/user||"
   "a home .local with its bin and share there|prefix|/home/user/.local|home/user/.local/bin home/user/.local/share/man||"
+  "a prefix relative to the working folder|relative|home/user/.local|home/user||"
   "an empty root, DESTDIR not there either|destdir|/usr/local|||"
   "VO2.exe put beside ra3|destdir|/usr/local|usr/local||usr/local/bin/VO2.exe"
   "installed twice into one prefix|destdir|/usr/local,/usr/local|usr/local/bin||"
@@ -50,17 +52,18 @@ for entry in "${cases[@]}"; do
   problem=
   IFS=',' read -ra each <<<"$prefixes"
   for prefix in "${each[@]}"; do
-    if [ "$how" = destdir ]; then
-      destdir=$root install_prefix=$prefix
-    else
-      destdir="" install_prefix=$root$prefix
-    fi
-    if ! log=$(DESTDIR=$destdir cmake -DCMAKE_INSTALL_PREFIX="$install_prefix" \
+    here=$work/case
+    case $how in
+      destdir) destdir=$root install_prefix=$prefix ;;
+      prefix) destdir="" install_prefix=$root$prefix ;;
+      relative) destdir="" install_prefix=$prefix here=$root ;;
+    esac
+    if ! log=$(cd "$here" && DESTDIR=$destdir cmake -DCMAKE_INSTALL_PREFIX="$install_prefix" \
       -DRA3_INSTALL_RECORD="$record" -P "$build/cmake_install.cmake" 2>&1); then
       problem="the installation into $prefix failed: $log"
       break
     fi
-    [ -x "$root$prefix/bin/ra3" ] || { problem="no $prefix/bin/ra3 after the installation"; break; }
+    [ -x "$root/${prefix#/}/bin/ra3" ] || { problem="no $prefix/bin/ra3 after the installation"; break; }
   done
   if [ -z "$problem" ]; then
     [ -z "$added" ] || lay_out "$root" "" "$added"
