@@ -447,7 +447,7 @@ static_assert(
         }
         return label2Shown == Form1::kLabel2Count;
     }(),
-    "each label shows one element of Form1, and no element (every Label2 included) has two "
-    "labels or none");
+    "each label shows one element of Form1, no element has two labels, and every Label2 has "
+    "one");
 
 }  // namespace ra3::design
