@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
 // The window object: every display element that the logic touches, the date state, and every
-// procedure and event handler of the calendar. Plain C++; the Qt window only shows the elements
-// and delivers the events.
+// procedure and event handler of the calendar. Plain C++; each front end (the Qt window, the
+// Win32 window, the web page) only shows the elements and delivers the events.
 //
 // The procedures are defined beside the subsystem they belong to:
 //   core/CalendarArithmetic.cpp  TipoAnno_, CalcoloGiornoDellaSettimana_

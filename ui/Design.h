@@ -381,4 +381,73 @@ inline constexpr auto kMenuItems = [] {
 static_assert(everyParentResolved(kMenuItems),
               "the parent of a menu item must be the menu bar or a menu placed before it");
 
+// --- What the tables must hold together, checked while the program compiles. ---
+
+// Every front end finds a control by its name (widget names, screen readers' look-ups, the
+// tests), so containers, labels, push buttons and menu items share one set of names.
+static_assert(
+    [] {
+        std::array<std::string_view,
+                   kContainers.size() + kLabels.size() + kButtons.size() + kMenuItems.size()>
+            names{};
+        std::size_t n = 0;
+        for (const Container& container : kContainers) names[n++] = container.name;
+        for (const Label& label : kLabels) names[n++] = label.name;
+        for (const Button& button : kButtons) names[n++] = button.name;
+        for (const MenuItem& item : kMenuItems) names[n++] = item.name;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i].empty()) return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (names[i] == names[j]) return false;
+            }
+        }
+        return true;
+    }(),
+    "every container, label, push button and menu item needs a name of its own");
+
+// A container clips what it holds, so whatever sticks out of it would be cut off unseen. The
+// box lies within the container's own width and height (the client area's for the window).
+template <class Table>
+constexpr bool everyBoxInsideItsContainer(const Table& table) {
+    for (const auto& entry : table) {
+        const Twips outer = entry.parent.isTop() ? Twips{0, 0, kClientWidth, kClientHeight}
+                                                 : kContainers[entry.parent.at()].box;
+        const Twips& box = entry.box;
+        if (box.left < 0 || box.top < 0 || box.width <= 0 || box.height <= 0 ||
+            box.left + box.width > outer.width || box.top + box.height > outer.height) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyBoxInsideItsContainer(kContainers),
+              "a container of kContainers sticks out of its parent or the client area");
+static_assert(everyBoxInsideItsContainer(kLabels),
+              "a label of kLabels sticks out of its container or the client area");
+static_assert(everyBoxInsideItsContainer(kButtons),
+              "a push button of kButtons sticks out of its container or the client area");
+
+// Each element of Form1 that a label shows has that one label: a second one would show the
+// same caption twice, and the one a front end updates would depend on the order of the table.
+// Comparing data member pointers is a constant expression in every build (unlike handlers).
+static_assert(
+    [] {
+        int label2Shown = 0;
+        for (std::size_t i = 0; i < kLabels.size(); ++i) {
+            const ElementRef& element = kLabels[i].element;
+            const bool inLabel2 = element.label2 >= 0 && element.label2 < Form1::kLabel2Count;
+            if ((element.member != nullptr) == inLabel2) return false;  // exactly one of them
+            label2Shown += inLabel2;
+            for (std::size_t j = 0; j < i; ++j) {
+                const ElementRef& earlier = kLabels[j].element;
+                if (earlier.member == element.member && earlier.label2 == element.label2) {
+                    return false;
+                }
+            }
+        }
+        return label2Shown == Form1::kLabel2Count;
+    }(),
+    "each label shows one element of Form1, no element has two labels, and every Label2 has "
+    "one");
+
 }  // namespace ra3::design

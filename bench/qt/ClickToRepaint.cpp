@@ -27,10 +27,10 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/Numbers.h"
 #include "bench/Statistics.h"
 #include "core/Form1.h"
 #include "tests/support/TestDoubles.h"
@@ -162,8 +162,9 @@ void unchangedWrites(QWidget& window, PaintCounter& counter) {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int clicks = argc > 1 ? std::atoi(argv[1]) : 2000;
-    if (clicks <= 0) {
+    int clicks = 2000;
+    if (argc > 2 ||
+        (argc == 2 && !ra3::bench::readNumber(argv[0], "clicks per button", argv[1], 1, clicks))) {
         std::fprintf(stderr, "usage: %s [clicks per button]\n", argv[0]);
         return 2;
     }

@@ -43,7 +43,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -51,6 +50,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/Numbers.h"
 #include "bench/ProbedProgram.h"
 #include "bench/Statistics.h"
 #include "bench/XEvents.h"
@@ -68,6 +68,7 @@ double milliseconds(Clock::duration d) {
 }
 
 using ra3::bench::Program;
+using ra3::bench::readNumber;
 
 struct Run {
     double mapMs = 0;
@@ -288,11 +289,11 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 1, runs)) return 2;
         } else if (arg == "--warmup" && i + 1 < argc) {
-            warmUp = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 0, warmUp)) return 2;
         } else if (arg == "--settle-ms" && i + 1 < argc) {
-            settleMs = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 0, settleMs)) return 2;
         } else if (arg == "--final-frame") {
             finalFrame = true;
         } else if (arg == "--csv" && i + 1 < argc) {

@@ -27,12 +27,12 @@
 #include <psapi.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/Numbers.h"
 #include "bench/Statistics.h"
 #include "ui/WideText.h"
 
@@ -133,6 +133,8 @@ std::optional<Program> parseProgram(const std::string& text) {
 
 }  // namespace
 
+using ra3::bench::readNumber;
+
 int main(int argc, char* argv[]) {
     int runs = 15;
     int warmUp = 2;
@@ -144,11 +146,13 @@ int main(int argc, char* argv[]) {
         if (arg == "--hold" && argc == 2) {
             Sleep(INFINITE);
         } else if (arg == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 1, runs)) return 2;
         } else if (arg == "--warmup" && i + 1 < argc) {
-            warmUp = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 0, warmUp)) return 2;
         } else if (arg == "--settle-ms" && i + 1 < argc) {
-            settleMs = static_cast<DWORD>(std::atoi(argv[++i]));
+            int milliseconds = 0;
+            if (!readNumber(argv[0], arg, argv[++i], 0, milliseconds)) return 2;
+            settleMs = static_cast<DWORD>(milliseconds);
         } else if (arg == "--csv" && i + 1 < argc) {
             csvPath = argv[++i];
         } else if (std::optional<Program> program = parseProgram(arg)) {

@@ -40,12 +40,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/Numbers.h"
 #include "bench/ProbedProgram.h"
 #include "bench/Statistics.h"
 #include "bench/XEvents.h"
@@ -63,6 +63,8 @@ double milliseconds(Clock::duration d) {
 }
 
 using ra3::bench::Program;
+using ra3::bench::readNumber;
+using ra3::bench::readPoint;
 
 struct Click {
     double firstChangeMs = 0;
@@ -268,15 +270,16 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--at" && i + 1 < argc) {
-            placed = std::sscanf(argv[++i], "%d,%d", &probe.x, &probe.y) == 2;
+            if (!readPoint(argv[0], arg, argv[++i], probe.x, probe.y)) return 2;
+            placed = true;
         } else if (arg == "--rounds" && i + 1 < argc) {
-            rounds = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 1, rounds)) return 2;
         } else if (arg == "--clicks" && i + 1 < argc) {
-            probe.clicks = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 1, probe.clicks)) return 2;
         } else if (arg == "--warmup-clicks" && i + 1 < argc) {
-            probe.warmUpClicks = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 0, probe.warmUpClicks)) return 2;
         } else if (arg == "--settle-ms" && i + 1 < argc) {
-            probe.settleMs = std::atoi(argv[++i]);
+            if (!readNumber(argv[0], arg, argv[++i], 1, probe.settleMs)) return 2;
         } else if (arg == "--csv" && i + 1 < argc) {
             csvPath = argv[++i];
         } else if (std::optional<Program> program = ra3::bench::parseProgram(arg)) {
