@@ -129,12 +129,10 @@ class MonthTableInterface : public QAccessibleInterface, public QAccessibleTable
 class GridAreaInterface : public QAccessibleWidget {
   public:
     explicit GridAreaInterface(MonthGridArea* area)
-        : QAccessibleWidget(area, QAccessible::Client), table_(new MonthTableInterface(area)) {
-        QAccessible::registerAccessibleInterface(table_);  // owned by the toolkit from here on
-    }
-    ~GridAreaInterface() override {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table_));
-    }
+        : QAccessibleWidget(area, QAccessible::Client),
+          table_(new MonthTableInterface(area)),
+          tableId_(QAccessible::registerAccessibleInterface(table_)) {}  // the toolkit's now
+    ~GridAreaInterface() override { QAccessible::deleteAccessibleInterface(tableId_); }
 
     QAccessibleInterface* table() const { return table_; }
 
@@ -178,6 +176,7 @@ class GridAreaInterface : public QAccessibleWidget {
     }
 
     MonthTableInterface* table_;
+    QAccessible::Id tableId_;
 };
 
 }  // namespace
