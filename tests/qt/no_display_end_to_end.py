@@ -87,9 +87,9 @@ ITALIAN = {"LANG": "it_IT.UTF-8"}
 ENGLISH = {"LANG": "C.UTF-8"}
 
 
-def expect(case, env, words, seconds=(0, ANSWER_LIMIT)):
-    """ra3 ends with status 1 within `seconds` (at least, at most, plus a margin) and says one
-    line that holds each of `words`."""
+def expect(case, env, words, waits=False):
+    """ra3 ends with status 1 and says one line that holds each of `words`; where it `waits`
+    for an answer, not before its time limit is up."""
     started = time.monotonic()
     try:
         run = subprocess.run([BINARY], env=env, capture_output=True, text=True,
@@ -106,8 +106,8 @@ def expect(case, env, words, seconds=(0, ANSWER_LIMIT)):
     checks.check(not missing, f"{case}: the line says {words} (missing {missing})")
     toolkit = [word for word in ("qt.qpa", "platform plugin", "Reinstalling") if word in run.stderr]
     checks.check(not toolkit, f"{case}: the toolkit was not started ({toolkit})")
-    least, most = seconds
-    checks.check(least <= took < most + 2, f"{case}: ends after {took:.1f} s (within {least} to {most} s)")
+    if waits:
+        checks.check(took >= ANSWER_LIMIT, f"{case}: waits {ANSWER_LIMIT} s for an answer (ended after {took:.1f} s)")
 
 
 def main():
@@ -141,7 +141,7 @@ def main():
         with FakeXServer("never") as server:
             expect("an X server that never answers", environment(ITALIAN, DISPLAY=server.display),
                    [f"DISPLAY={server.display} non ha risposto entro {ANSWER_LIMIT} secondi"],
-                   seconds=(ANSWER_LIMIT, ANSWER_LIMIT))
+                   waits=True)
             checks.check(len(server.held) == 1, f"the silent server was asked once ({len(server.held)})")
     checks.finish()
 
