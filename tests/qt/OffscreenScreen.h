@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
 // Qt's offscreen platform with one screen of the size that RA3_TEST_SCREEN names ("320x240"),
-// and no frame around windows, as on an X server without a window manager.
+// and no frame around windows, as on an X server without a window manager; and a runtime
+// folder of the run's own.
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
@@ -24,6 +26,16 @@ inline QByteArray offscreenPlatform(const QTemporaryDir& folder) {
                               R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
     description.write(R"({"windowFrameMargins": false, "screens": [)" + screen + "]}");
     return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
+// Qt keeps its runtime files in XDG_RUNTIME_DIR, and without one warns and falls back on a
+// folder in /tmp that every run of the machine shares. Where the run gives none, it gets a
+// private one in `folder`, readable by its owner only, as the desktop's own is.
+inline void giveRuntimeFolder(const QTemporaryDir& folder) {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !folder.isValid()) return;
+    const QString runtime = folder.filePath("runtime");
+    if (!QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 }  // namespace ra3::test

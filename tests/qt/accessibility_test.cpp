@@ -5,6 +5,7 @@
 // month display, and the whole note when the label cuts it.
 
 #include <QAccessible>
+#include <QDate>
 #include <QGroupBox>
 
 #include "tests/qt/WindowFixture.h"
@@ -89,8 +90,7 @@ TEST_F(Accessibility, LabelsAreReadAsTheirCaptionWithADescription) {
          {Read{"risultato", "Mercoledì", "Giorno della settimana"},
           Read{"Label1", "Calendario Gregoriano\nAnno bisestile\n", "Note sulla data"},
           Read{"Label2_0", " MARZO 2008", "Titolo del mese"}, Read{"g2", "5", "Unità del giorno"},
-          Read{"a1", "2", "Migliaia dell'anno"}, Read{"Label2_9", "4", "Giorno del mese"},
-          Read{"Label2_37", "", "Giorno del mese"}}) {
+          Read{"a1", "2", "Migliaia dell'anno"}}) {
         SCOPED_TRACE(read.element);
         EXPECT_EQ(role(read.element), QAccessible::StaticText);
         EXPECT_EQ(accessible(read.element, QAccessible::Name), QString::fromUtf8(read.name));
@@ -185,6 +185,137 @@ TEST_F(Accessibility, NoOtherLabelCanBePressed) {
         EXPECT_FALSE(actions(name.c_str()).contains(QAccessibleActionInterface::pressAction()))
             << name;
     }
+}
+
+// The month as a table, read in-process through the toolkit's table interfaces and checked
+// against the toolkit's own calendar (QDate), Monday first.
+class MonthTable : public Accessibility {
+  protected:
+    // The table among the children of the grid's inner area.
+    QAccessibleInterface* table() {
+        QAccessibleInterface* area = face("Picture5_inner");
+        for (int i = 0; area && i < area->childCount(); ++i) {
+            if (area->child(i)->role() == QAccessible::Table) return area->child(i);
+        }
+        ADD_FAILURE() << "no table in the grid";
+        return nullptr;
+    }
+
+    struct Month {
+        int first;   // [0, 6]: the column of day 1
+        int length;  // [28, 31]
+    };
+    static Month month(int year, int month) {
+        const QDate first(year, month, 1);
+        return {first.dayOfWeek() - 1, first.daysInMonth()};
+    }
+
+    // Checks the table against the month of `year` and `monthNumber`, with `chosen` selected.
+    void expectTable(int year, int monthNumber, int chosen) {
+        SCOPED_TRACE(std::to_string(monthNumber) + "/" + std::to_string(year));
+        QAccessibleInterface* found = table();
+        ASSERT_NE(found, nullptr);
+        QAccessibleTableInterface* grid = found->tableInterface();
+        ASSERT_NE(grid, nullptr);
+        const auto [first, length] = month(year, monthNumber);
+        const int rows = (first + length + 6) / 7;
+        EXPECT_EQ(found->text(QAccessible::Name), text("Label2_0"));
+        EXPECT_EQ(grid->columnCount(), 7);
+        EXPECT_EQ(grid->rowCount(), rows);
+        EXPECT_EQ(found->childCount(), 7 + length);
+        for (int column = 0; column < 7; ++column) {
+            EXPECT_EQ(found->child(column)->role(), QAccessible::ColumnHeader);
+            EXPECT_EQ(found->child(column)->text(QAccessible::Name),
+                      QString::fromUtf8(kWeekdays[column]));
+            EXPECT_EQ(grid->columnDescription(column), QString::fromUtf8(kWeekdays[column]));
+        }
+        for (int place = 0; place < rows * 7; ++place) {
+            const int row = place / 7;
+            const int column = place % 7;
+            const int day = place - first + 1;
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            if (day < 1 || day > length) {
+                EXPECT_EQ(cell, nullptr) << "a cell where no day is, at " << row << ", " << column;
+                continue;
+            }
+            ASSERT_NE(cell, nullptr) << "day " << day;
+            SCOPED_TRACE("day " + std::to_string(day));
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), QString::number(day));
+            EXPECT_EQ(cell->parent(), found);
+            EXPECT_GE(found->indexOfChild(cell), 7);
+            QAccessibleTableCellInterface* place2 = cell->tableCellInterface();
+            ASSERT_NE(place2, nullptr);
+            EXPECT_EQ(place2->rowIndex(), row);
+            EXPECT_EQ(place2->columnIndex(), column);
+            EXPECT_EQ(place2->table(), found);
+            const QList<QAccessibleInterface*> headers = place2->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            EXPECT_EQ(headers[0]->text(QAccessible::Name), QString::fromUtf8(kWeekdays[column]));
+            EXPECT_EQ(place2->isSelected(), day == chosen);
+            EXPECT_EQ(cell->state().selected, day == chosen);
+        }
+        const QList<QAccessibleInterface*> selected = grid->selectedCells();
+        if (chosen >= 1 && chosen <= length) {
+            ASSERT_EQ(selected.size(), 1);
+            EXPECT_EQ(selected[0]->text(QAccessible::Name), QString::number(chosen));
+        } else {
+            EXPECT_TRUE(selected.empty());
+        }
+    }
+
+    static constexpr const char* kWeekdays[] = {"lunedì",  "martedì", "mercoledì", "giovedì",
+                                                "venerdì", "sabato",  "domenica"};
+};
+
+TEST_F(MonthTable, HoldsEachDayAtItsRowAndColumnUnderItsWeekday) {
+    expectTable(2008, 3, 5);  // begins on a Saturday: six rows
+    click("Command6");        // 6 March
+    expectTable(2008, 3, 6);
+    click("Command8");  // April 2008, a Tuesday
+    expectTable(2008, 4, 6);
+    click("Command5");  // 36 April: no day chosen
+    expectTable(2008, 4, 36);
+    click("Command7");      // 06 again
+    click("Command2", 10);  // February 2008 (the month wraps inside the year), from a Friday
+    expectTable(2008, 2, 6);
+}
+
+// October 1582 has no days 5 to 14: Thursday the 4th is followed by Friday the 15th.
+TEST_F(MonthTable, HoldsTheReformMonthWithoutItsDroppedDays) {
+    clock.set({1582, 10, 15});
+    click("Command1");
+    QAccessibleTableInterface* grid = table()->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(table()->childCount(), 7 + 4 + 17);
+    const std::pair<std::pair<int, int>, const char*> golden[] = {
+        {{0, 0}, "1"}, {{0, 3}, "4"}, {{0, 4}, "15"}, {{2, 6}, "31"}};
+    for (const auto& [place, day] : golden) {
+        QAccessibleInterface* cell = grid->cellAt(place.first, place.second);
+        ASSERT_NE(cell, nullptr) << day;
+        EXPECT_EQ(cell->text(QAccessible::Name), day);
+    }
+    EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+    ASSERT_EQ(grid->selectedCells().size(), 1);
+    EXPECT_EQ(grid->selectedCells()[0]->text(QAccessible::Name), "15");
+}
+
+TEST_F(MonthTable, InYearZeroHoldsNoDay) {
+    for (const char* down : {"a1sotto", "a2sotto", "a3sotto", "a4sotto"}) {
+        while (text(down == std::string("a1sotto")   ? "a1"
+                    : down == std::string("a2sotto") ? "a2"
+                    : down == std::string("a3sotto") ? "a3"
+                                                     : "a4") != "0")
+            click(down);
+    }
+    ASSERT_FALSE(form.Picture5.visible);
+    QAccessibleInterface* found = table();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->tableInterface()->rowCount(), 0);
+    EXPECT_EQ(found->childCount(), 7);  // the headers only
+    EXPECT_TRUE(found->state().invisible);
+    EXPECT_TRUE(found->tableInterface()->selectedCells().empty());
 }
 
 // The notes label holds three lines. Whether it cuts a note is asked of the label's own

@@ -112,6 +112,7 @@ class Session:
     def __init__(self, app):
         self.app = app
         self.events = []
+        self.selections = []  # (path, 1 or 0) of each change of a cell's selected state
         self.last_event = time.monotonic()
         pyatspi.Registry.registerEventListener(self.on_event, "object", "window", "focus")
 
@@ -122,6 +123,8 @@ class Session:
         except Exception:  # an event from an object already gone
             return
         self.events.append((event.type, event.source))
+        if event.type == "object:state-changed:selected":
+            self.selections.append((event.source.path, event.detail1))
         self.last_event = time.monotonic()
 
     def find(self, role, name, under=None):
@@ -287,15 +290,21 @@ def scenario(session, today):
     by_source = Counter((kind, source.path) for kind, source in events)
     check(all(count == 1 for count in by_source.values()),
           "no object sends the same event twice for one press")
+    # A day cell that comes into the month's table or leaves it is in one snapshot only; its
+    # caption changed with it.
+    moved = set(before) ^ set(fresh)
     renamed = {p for p in fresh if before.get(p, fresh[p])[0] != fresh[p][0]}
     named = {source.path for kind, source in events if kind == "object:property-change:accessible-name"}
-    check(named == renamed, f"exactly the {len(renamed)} objects whose name changed raise a name change "
-          f"({len(named)} did)")
+    check(named - moved == renamed, f"exactly the {len(renamed)} objects whose name changed raise a "
+          f"name change ({len(named - moved)} did)")
+    check(named & moved == moved, f"each of the {len(moved)} day cells that came into the table or "
+          f"left it raises a name change ({len(named & moved)} did)")
     redescribed = {p for p in fresh if before.get(p, fresh[p])[1] != fresh[p][1]}
     described = {source.path for kind, source in events
                  if kind == "object:property-change:accessible-description"}
-    check(described == redescribed,
-          f"exactly the {len(redescribed)} objects whose description changed say so ({len(described)} did)")
+    check(described - moved == redescribed,
+          f"exactly the {len(redescribed)} objects whose description changed say so "
+          f"({len(described - moved)} did)")
     check(sum(1 for kind, source in events
               if source.path == result.path and kind.startswith("object:property-change")) == 1,
           "risultato is announced once")
@@ -304,6 +313,94 @@ def scenario(session, today):
               if source.path == notes.path and kind.startswith("object:property-change"))
           == (1 if note_changed else 0),
           f"Label1 is announced {'once' if note_changed else 'not at all: its text stayed'}")
+
+    # The month as a table, month after month up to one that begins on a Monday, whose first
+    # row heads every column: each step moves the selection from the chosen day's cell of the
+    # month before to its cell of the month after, and tells of both.
+    step_month = session.one("push button", "Mese successivo")
+    node, cells = month_table(session, grid, date)
+    if node is not None:
+        print("The month's table as the table interface reads it (row, column: day, header):")
+        table = node.queryTable()
+        for day in (1, 2, date.day()):
+            if day in cells:
+                index = cells[day].getIndexInParent()
+                row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
+                header = table.getColumnHeader(column)
+                print(f"    ({row}, {column}): {cells[day].name!r}, under "
+                      f"{header.name if header else '(no cell in the first row)'!r}, "
+                      f"{'selected' if cells[day].getState().contains(pyatspi.STATE_SELECTED) else 'not selected'}")
+    for _ in range(14):
+        if step_month is None or node is None:
+            break
+        before = cells.get(date.day())
+        session.selections.clear()
+        press(step_month)
+        date.step_month(+1)
+        yield from expect(date, "after pressing 'Mese successivo'")
+        yield from quiet(session)
+        node, cells = month_table(session, grid, date)
+        after = cells.get(date.day())
+        wanted_events = set()
+        if before is not None and (after is None or before.path != after.path):
+            wanted_events.add((before.path, 0))
+        if after is not None and (before is None or before.path != after.path):
+            wanted_events.add((after.path, 1))
+        check(sorted(session.selections) == sorted(wanted_events),
+              f"{MONTHS[date.month - 1]} {date.year()}: the selection moves with one event for each "
+              f"cell it leaves or reaches ({len(session.selections)} events, {len(wanted_events)} wanted)")
+        if calendar.monthrange(date.year(), date.month)[0] == 0:
+            break
+
+
+def month_table(session, grid, date):
+    """Reads the month's table over the table interface and checks it against the calendar:
+    its name, its size, each day at its row and column under its weekday, no cell where no
+    day is, the chosen day the one selected cell. Returns the table and its cell of each day."""
+    tables = [n for n, _ in walk(grid) if n.getRoleName() == "table"]
+    check(len(tables) == 1, f"the grid holds one table ({len(tables)})")
+    if len(tables) != 1:
+        return None, {}
+    node = tables[0]
+    table = node.queryTable()
+    year, month = date.year(), date.month
+    first, length = calendar.monthrange(year, month)  # first: 0 for Monday
+    rows = (first + length + 6) // 7
+    what = f"{MONTHS[month - 1]} {year}"
+    check(node.name == f" {MONTHS[month - 1].upper()} {year}",
+          f"{what}: the table is named by the grid title ({node.name!r})")
+    check((table.nRows, table.nColumns) == (rows, 7),
+          f"{what}: {rows} rows of 7 columns ({table.nRows} x {table.nColumns})")
+    check(node.childCount == 7 + length,
+          f"{what}: the table holds the 7 headers and {length} days, no empty cell ({node.childCount})")
+    cells, wrong = {}, []
+    for place in range(rows * 7):
+        row, column = divmod(place, 7)
+        cell = table.getAccessibleAt(row, column)
+        day = place - first + 1
+        if not 1 <= day <= length:
+            if cell is not None:
+                wrong.append(f"({row}, {column}) holds {cell.name!r}, where no day is")
+            continue
+        if cell is None:
+            wrong.append(f"no cell for day {day} at ({row}, {column})")
+            continue
+        cells[day] = cell
+        index = cell.getIndexInParent()
+        read = (cell.getRoleName(), cell.name, table.getRowAtIndex(index), table.getColumnAtIndex(index))
+        if read != ("table cell", str(day), row, column):
+            wrong.append(f"day {day} reads {read}, not at ({row}, {column})")
+        # A column's header comes through the cell of the first row under it.
+        if row == 0:
+            header = table.getColumnHeader(column)
+            if header is None or header.name != HEADERS[column] or header.getRoleName() != "table column header":
+                wrong.append(f"column {column} is headed by {header.name if header else None!r}")
+        selected = cell.getState().contains(pyatspi.STATE_SELECTED)
+        if selected != (day == date.day()):
+            wrong.append(f"day {day} is {'' if selected else 'not '}selected")
+    check(not wrong, f"{what}: every day at its row and column under its weekday, the chosen day "
+          f"{date.day()} selected ({'; '.join(wrong[:4])})")
+    return node, cells
 
 
 def run(scenario_steps):

@@ -35,7 +35,17 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 def connections(server):
     """How many sockets the X server process holds: its listening ones and one per client."""
     folder = f"/proc/{server.pid}/fd"
-    return sum(os.readlink(os.path.join(folder, fd)).startswith("socket:") for fd in os.listdir(folder))
+    return sum(link.startswith("socket:") for link in descriptor_links(folder))
+
+
+def descriptor_links(folder):
+    """What each descriptor in a process's /proc/<pid>/fd names. The process goes on while it
+    is read: a descriptor closed between the listing and its reading is gone, not an error."""
+    for fd in os.listdir(folder):
+        try:
+            yield os.readlink(os.path.join(folder, fd))
+        except FileNotFoundError:
+            continue
 
 
 class WindowManager:
@@ -155,9 +165,29 @@ def notice_of_the_clock():
             session.stop(program)
 
 
+def descriptors_that_close(workdir):
+    # A folder of links as /proc/<pid>/fd lists them; all but the first are closed once the
+    # first has been read, as the X server closes a client's socket while it is counted.
+    folder = os.path.join(workdir, "fd")
+    os.mkdir(folder)
+    for fd, target in enumerate(["socket:[10]", "socket:[11]", "pipe:[12]"]):
+        os.symlink(target, os.path.join(folder, str(fd)))
+    links = descriptor_links(folder)
+    read = [next(links)]
+    for fd in os.listdir(folder):
+        if os.readlink(os.path.join(folder, fd)) != read[0]:
+            os.remove(os.path.join(folder, fd))
+    try:
+        read += list(links)
+        checks.check(read[1:] == [], f"descriptors closed while they are counted are skipped ({read})")
+    except OSError as error:
+        checks.check(False, f"descriptors closed while they are counted are skipped ({error!r})")
+
+
 def main():
     session.require("Xvfb", "openbox", "xprop", "xdotool", "xwininfo", "xrandr")
     with tempfile.TemporaryDirectory(prefix="ra3-desktop-") as workdir:
+        descriptors_that_close(workdir)
         inside_the_work_area(workdir)
     named_scale_below_one()
     notice_of_the_clock()

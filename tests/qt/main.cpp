@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     const QTemporaryDir folder;  // a screen of the size RA3_TEST_SCREEN names, where it does
     qputenv("QT_QPA_PLATFORM", ra3::test::offscreenPlatform(folder));
+    ra3::test::giveRuntimeFolder(folder);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ra3::prepareApplication(app);

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Where a Wayland compositor and an X server are both offered, the real ra3 runs on X when
 the X server answers, so that its window opens at its designed place, and on Wayland when the
-X server is gone. A headless weston is the compositor and Xvfb the X server.
+X server is gone or never answers; with Wayland alone, on Wayland. A headless weston is the
+compositor, Xvfb the X server, and a socket of the test's own the X server that never answers.
 
 Usage: platform_end_to_end.py RA3_BINARY"""
 
@@ -17,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
 import session  # noqa: E402
+from no_display_end_to_end import FakeXServer  # noqa: E402
 
 BINARY = sys.argv[1]
 SOCKET = "wayland-ra3"
@@ -65,27 +67,42 @@ def wait_for(path, text, program, seconds=20):
     return False
 
 
-def gone_x_server(runtime, workdir):
-    # The session offers an X server that no longer answers, as when Xwayland is gone.
-    env = dict(os.environ, DISPLAY=unused_display(), WAYLAND_DISPLAY=SOCKET,
-               XDG_RUNTIME_DIR=runtime, WAYLAND_DEBUG="client")
-    env.pop("QT_QPA_PLATFORM", None)
-    log = os.path.join(workdir, "gone-x.log")
+def opens_on_wayland(case, runtime, workdir, **variables):
+    env = dict(os.environ, WAYLAND_DISPLAY=SOCKET, XDG_RUNTIME_DIR=runtime, WAYLAND_DEBUG="client")
+    env.update(variables)
+    for name in ["QT_QPA_PLATFORM"] + [name for name, value in variables.items() if value is None]:
+        env.pop(name, None)
+    log = os.path.join(workdir, "wayland.log")
     with open(log, "w") as said:
         program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=said)
     try:
         shown = wait_for(log, TOPLEVEL_TITLE, program)
-        checks.check(shown, "with the X server gone, the window opens on Wayland")
+        checks.check(shown, f"{case}, the window opens on Wayland")
         time.sleep(1)
         checks.check(program.poll() is None,
                      f"and ra3 goes on running (status {program.returncode})")
         with open(log, errors="replace") as said:
-            words = [line for line in said if line.startswith(("qt.", "Could not", "This application"))]
-        checks.check(not words, f"without a word about X ({words[:2]})")
+            words = [line for line in said if line.startswith(("qt.", "Could not", "This application", "ra3:"))]
+        checks.check(not words, f"without a word about the displays ({words[:2]})")
     finally:
         if program.poll() is None:
             program.send_signal(signal.SIGTERM)
         program.wait()
+
+
+def gone_x_server(runtime, workdir):
+    # The session offers an X server that no longer answers, as when Xwayland is gone.
+    opens_on_wayland("with the X server gone", runtime, workdir, DISPLAY=unused_display())
+
+
+def silent_x_server(runtime, workdir):
+    # An X server that takes the connection and never answers is given its time, no more.
+    with FakeXServer("never") as server:
+        opens_on_wayland("with an X server that never answers", runtime, workdir, DISPLAY=server.display)
+
+
+def wayland_alone(runtime, workdir):
+    opens_on_wayland("with Wayland alone", runtime, workdir, DISPLAY=None)
 
 
 def answering_x_server(runtime, workdir):
@@ -120,6 +137,8 @@ def main():
     try:
         with Weston(runtime):
             gone_x_server(runtime, workdir)
+            silent_x_server(runtime, workdir)
+            wayland_alone(runtime, workdir)
             answering_x_server(runtime, workdir)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)

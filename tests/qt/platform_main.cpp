@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("RA3_TEST_SCREEN")) qputenv("RA3_TEST_SCREEN", "1280x1024");
     const QTemporaryDir folder;
     qputenv("QT_QPA_PLATFORM", ra3::test::offscreenPlatform(folder));
+    ra3::test::giveRuntimeFolder(folder);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ra3::prepareApplication(app);

@@ -3,11 +3,13 @@
 // The real window offscreen: real widgets, real clicks, and what they show afterwards.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPalette>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>
@@ -161,8 +163,8 @@ TEST_F(WindowClicks, ReturnToTodayAfterBrowsing) {
     EXPECT_EQ(text("risultato"), QString::fromUtf8("Venerdì"));
 }
 
-// The designed place and size of each element, in pixels at 96 dpi (twips / 15), within the
-// inner area of its container ("" for the client area). Every row of the design.
+// The place and size of each element in pixels at 96 dpi (15 twips to the pixel, rounded),
+// within the inner area of its container ("" for the client area).
 struct Placement {
     const char* name;
     const char* container;
@@ -174,71 +176,66 @@ void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.
 class WindowGeometry : public WindowTest, public ::testing::WithParamInterface<Placement> {
   protected:
     // The widget that holds the elements of a container: its inner area, or the frame itself.
-    QWidget* holder(const char* container) {
-        const std::string name = container;
+    QWidget* holder(std::string_view container) {
+        const std::string name(container);
         if (name.empty()) return widget("client");
         if (name == "Frame1") return widget("Frame1");
         return widget((name + "_inner").c_str());
     }
+    static int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+    static QRect pixels(const design::Twips& box) {
+        return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+    }
+    void expectPlaced(std::string_view name, std::string_view container, const QRect& geometry) {
+        SCOPED_TRACE(std::string(name));
+        const QWidget* shown = widget(std::string(name).c_str());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->parentWidget(), holder(container));
+        EXPECT_EQ(shown->geometry(), geometry);
+    }
 };
 
-TEST_P(WindowGeometry, MatchesTheDesign) {
+// Every container, label and push button of the design, where its row of the design puts it.
+TEST_F(WindowGeometry, EveryElementLiesWhereItsRowOfTheDesignPutsIt) {
+    int placed = 0;
+    for (const design::Container& container : design::kContainers) {
+        expectPlaced(container.name, container.parent.name, pixels(container.box));
+        ++placed;
+    }
+    for (const design::Label& label : design::kLabels) {
+        expectPlaced(label.name, label.parent.name, pixels(label.box));
+        ++placed;
+    }
+    for (const design::Button& button : design::kButtons) {
+        expectPlaced(button.name, button.parent.name, pixels(button.box));
+        ++placed;
+    }
+    EXPECT_EQ(placed, 7 + 55 + 17);
+}
+
+// Rows of the window's own definition, in pixels: the design and the window agree with them.
+TEST_P(WindowGeometry, MatchesTheDefinition) {
     const Placement& placement = GetParam();
-    QWidget* shown = widget(placement.name);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->parentWidget(), holder(placement.container));
-    EXPECT_EQ(shown->geometry(), placement.geometry);
+    expectPlaced(placement.name, placement.container, placement.geometry);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Containers, WindowGeometry,
+    Definition, WindowGeometry,
     ::testing::Values(
-        Placement{"Picture4", "", {8, 0, 297, 41}},
-        Placement{"Picture2", "", {8, 88, 49, 33}},
-        Placement{"Picture3", "", {72, 88, 121, 33}},
-        Placement{"Picture1", "", {208, 88, 97, 33}},
-        Placement{"Picture8", "", {0, 160, 313, 297}},
-        Placement{"Picture5", "Picture8", {7, 8, 297, 273}},
-        Placement{"Frame1", "", {8, 464, 297, 73}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Labels, WindowGeometry,
-    ::testing::Values(
-        Placement{"risultato", "Picture4", {0, 0, 297, 41}},
-        Placement{"g1", "Picture2", {0, 0, 25, 33}},
-        Placement{"g2", "Picture2", {24, 0, 25, 33}},
-        Placement{"NMese", "Picture3", {0, 0, 121, 33}},
-        Placement{"meseparola", "Picture3", {0, 0, 121, 33}},
-        Placement{"a1", "Picture1", {0, 0, 25, 33}},
-        Placement{"a2", "Picture1", {24, 0, 25, 33}},
-        Placement{"a3", "Picture1", {48, 0, 25, 33}},
-        Placement{"a4", "Picture1", {72, 0, 25, 33}},
-        Placement{"Label2_0", "Picture5", {8, 8, 225, 25}},
-        Placement{"Label1", "Frame1", {8, 20, 169, 41}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, WindowGeometry,
-    ::testing::Values(
-        Placement{"Command7", "", {8, 56, 25, 25}},
-        Placement{"Command6", "", {32, 56, 25, 25}},
-        Placement{"Command2", "", {72, 56, 121, 25}},
-        Placement{"a1sopra", "", {208, 56, 25, 25}},
-        Placement{"a2sopra", "", {232, 56, 25, 25}},
-        Placement{"a3sopra", "", {256, 56, 25, 25}},
-        Placement{"a4sopra", "", {280, 56, 25, 25}},
-        Placement{"Command5", "", {8, 128, 25, 25}},
-        Placement{"Command4", "", {32, 128, 25, 25}},
-        Placement{"Command3", "", {72, 128, 121, 25}},
-        Placement{"a1sotto", "", {208, 128, 25, 25}},
-        Placement{"a2sotto", "", {232, 128, 25, 25}},
-        Placement{"a3sotto", "", {256, 128, 25, 25}},
-        Placement{"a4sotto", "", {280, 128, 25, 25}},
-        Placement{"Command9", "Picture5", {232, 8, 25, 25}},
-        Placement{"Command8", "Picture5", {256, 8, 25, 25}},
-        Placement{"Command1", "Frame1", {184, 16, 105, 49}}),
+        Placement{"Picture8", "", {0, 160, 313, 297}},              // 0, 2400, 4695, 4455
+        Placement{"Picture5", "Picture8", {7, 8, 297, 273}},        // 100, 120, 4455, 4095
+        Placement{"Frame1", "", {8, 464, 297, 73}},                 // 120, 6960, 4455, 1095
+        Placement{"risultato", "Picture4", {0, 0, 297, 41}},        // 0, 0, 4455, 615
+        Placement{"g2", "Picture2", {24, 0, 25, 33}},               // 360, 0, 375, 495
+        Placement{"meseparola", "Picture3", {0, 0, 121, 33}},       // 0, 0, 1815, 495
+        Placement{"Label1", "Frame1", {8, 20, 169, 41}},            // 120, 300, 2535, 615
+        Placement{"Label2_0", "Picture5", {8, 8, 225, 25}},         // 120, 120, 3375, 375
+        Placement{"Label2_37", "Picture5", {48, 232, 33, 28}},      // 720, 3480, 495, 420
+        Placement{"Label2_44", "Picture5", {248, 40, 33, 28}},      // 3720, 600, 495, 420
+        Placement{"a4sotto", "", {280, 128, 25, 25}},               // 4200, 1920, 375, 375
+        Placement{"Command8", "Picture5", {256, 8, 25, 25}},        // 3840, 120, 375, 375
+        Placement{"Command1", "Frame1", {184, 16, 105, 49}}),       // 2760, 240, 1575, 735
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -265,6 +262,19 @@ TEST_F(GridGeometry, EveryCellAndHeaderFollowsTheGridRule) {
 }
 
 class WindowFrame : public WindowTest {};
+
+// Qt's runtime folder is one of the run's own, or the desktop's: never the one in /tmp that
+// Qt falls back on, shared by every run of the machine.
+TEST(RuntimeFolder, IsPrivateToItsOwner) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(runtime.isEmpty());
+    EXPECT_FALSE(runtime.startsWith("/tmp/runtime-")) << runtime.toStdString();
+    const QFileInfo folder(runtime);
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+}
 
 TEST_F(WindowFrame, HasItsTitleFixedSizeAndPlace) {
     EXPECT_EQ(window.windowTitle(), "RA3 - Rovudedoze rivaruze - V " RA3_TEST_VERSION);

@@ -2,39 +2,32 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/Elements.h"
 
-#include <charconv>
+#include <array>
 #include <utility>
 
 namespace ra3::test {
-
-std::string label2Name(int index) { return "Label2_" + std::to_string(index); }
 
 std::span<const std::string> elementNames() {
     static const std::array<std::string, kElementCount> kNames = [] {
         std::array<std::string, kElementCount> names;
         std::size_t n = 0;
-        for (const NamedElement& named : kNamedElements) names.at(n++) = std::string(named.name);
-        for (int i = 0; i < Form1::kLabel2Count; ++i) names.at(n++) = label2Name(i);
+        for (const design::Label& label : design::kLabels) names.at(n++) = std::string(label.name);
+        for (const design::Container& container : design::kContainers) {
+            if (container.visibleAs) names.at(n++) = std::string(container.name);
+        }
         return names;
     }();
     return kNames;
 }
 
 const DisplayElement* element(const Form1& form, std::string_view name) {
-    for (const NamedElement& named : kNamedElements) {
-        if (named.name == name) return &(form.*named.member);
+    for (const design::Label& label : design::kLabels) {
+        if (label.name == name) return &label.element.of(form);
     }
-    constexpr std::string_view kArray = "Label2_";
-    if (!name.starts_with(kArray)) return nullptr;
-    const std::string_view digits = name.substr(kArray.size());
-    int index = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    const bool canonical = digits.size() == 1 || digits.front() != '0';
-    if (error != std::errc{} || end != digits.data() + digits.size() || !canonical || index < 0 ||
-        index >= Form1::kLabel2Count) {
-        return nullptr;
+    for (const design::Container& container : design::kContainers) {
+        if (container.visibleAs && container.name == name) return &(form.*container.visibleAs);
     }
-    return &form.Label2[static_cast<std::size_t>(index)];
+    return nullptr;
 }
 
 DisplayElement* element(Form1& form, std::string_view name) {

@@ -70,17 +70,20 @@ TEST_F(ElementByName, AnElementFoundByNameIsTheOneTheLogicWrites) {
     EXPECT_EQ(form.Label2[16].caption, "00");
 }
 
-// The table of named elements holds each of the names above once, and nothing else.
-TEST_F(ElementByName, EveryNamedElementIsFoundUnderItsOwnName) {
-    std::vector<std::string_view> names;
-    for (const test::NamedElement& named : test::kNamedElements) {
-        SCOPED_TRACE(std::string(named.name));
-        EXPECT_EQ(test::element(form, named.name), &(form.*named.member));
-        names.push_back(named.name);
+// Every element of Form1 has one name, and every name one element.
+TEST_F(ElementByName, EachElementHasOneNameAndEachNameOneElement) {
+    std::vector<const DisplayElement*> found;
+    for (const std::string& name : test::elementNames()) {
+        SCOPED_TRACE(name);
+        const DisplayElement* named = test::element(form, name);
+        EXPECT_NE(named, nullptr);
+        found.push_back(named);
     }
-    EXPECT_THAT(names,
-                ::testing::UnorderedElementsAre("a1", "a2", "a3", "a4", "g1", "g2", "NMese",
-                                                "meseparola", "risultato", "Label1", "Picture5"));
+    std::vector<const DisplayElement*> elements{
+        &form.a1,    &form.a2,         &form.a3,        &form.a4,     &form.g1,      &form.g2,
+        &form.NMese, &form.meseparola, &form.risultato, &form.Label1, &form.Picture5};
+    for (const DisplayElement& cell : form.Label2) elements.push_back(&cell);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAreArray(elements));
 }
 
 }  // namespace

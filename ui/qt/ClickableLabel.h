@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// A label that reports a click, as the month display does: a press and a release of the left
-// button inside it, or, when it takes the focus, the space bar or Enter. Screen readers meet it
-// as what it is to them: a text, a column header, or, when its click does something, a button
-// that they can press.
+// A label of the design that reports a click, as the month display does: a press and a
+// release of the left button inside it, or, when it takes the focus, the space bar or Enter.
+// It knows its row of the design and its element, from which screen readers hear what it is
+// to them (ui/Accessibility.h).
 #pragma once
 
-#include <QAccessible>
 #include <QLabel>
+
+#include "core/DisplayElement.h"
+#include "ui/Design.h"
 
 namespace ra3 {
 
@@ -15,10 +17,11 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 
   public:
-    using QLabel::QLabel;
+    ClickableLabel(const design::Label& designed, const DisplayElement& element, QWidget* parent)
+        : QLabel(parent), designed_(designed), element_(element) {}
 
-    QAccessible::Role accessibleRole() const { return role_; }
-    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+    const design::Label& designed() const { return designed_; }
+    const DisplayElement& element() const { return element_; }
 
   signals:
     void clicked();
@@ -30,7 +33,8 @@ class ClickableLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QAccessible::Role role_ = QAccessible::StaticText;
+    const design::Label& designed_;
+    const DisplayElement& element_;
 };
 
 }  // namespace ra3

@@ -17,6 +17,7 @@
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/Containers.h"
+#include "ui/qt/MonthTable.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowHints.h"
@@ -26,6 +27,9 @@ namespace ra3 {
 namespace {
 
 using design::pixels;
+
+// The container of the month grid: the one its day cells lie in.
+constexpr std::string_view kMonthGridParent = design::label2(Form1::kFirstDayCell).parent.name;
 
 // Whether a label shows less than its whole caption: the lines wrapped at blanks go below its
 // lower edge, or a word is wider than the label.
@@ -131,7 +135,12 @@ void MainWindow::createContainers() {
             box->setGeometry(pixelRect(container.box));
             box->setAccessibleName(qText(container.accessibleName));
             setBackColour(*box, container.back);
-            inner = container.drawsDecoration ? new DecorationSurface(box) : new QWidget(box);
+            if (container.name == kMonthGridParent) {
+                gridArea_ = new MonthGridArea(form_, box);
+                inner = gridArea_;
+            } else {
+                inner = container.drawsDecoration ? new DecorationSurface(box) : new QWidget(box);
+            }
             inner->setObjectName(qText(container.name) + "_inner");
             inner->setGeometry(box->contentsRect());
             outer = box;
@@ -142,7 +151,7 @@ void MainWindow::createContainers() {
 
 void MainWindow::createLabels() {
     for (const design::Label& shown : design::kLabels) {
-        auto* label = new ClickableLabel(parentOf(shown.parent));
+        auto* label = new ClickableLabel(shown, shown.element.of(form_), parentOf(shown.parent));
         label->setObjectName(qText(shown.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
@@ -151,14 +160,12 @@ void MainWindow::createLabels() {
         const Qt::Alignment horizontal =
             shown.alignment == design::Alignment::centred ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(Qt::AlignTop | horizontal);
-        // A label with a name of its own is read by it, and its caption changes silently.
+        // A label with a name of its own changes its caption silently: the toolkit tells of a
+        // new caption only where the widget has no accessible name.
         if (!shown.accessibleName.empty()) label->setAccessibleName(qText(shown.accessibleName));
-        label->setAccessibleDescription(qText(shown.description));
-        if (shown.element.label2 >= Form1::kFirstWeekdayHeader)
-            label->setAccessibleRole(QAccessible::ColumnHeader);
+        if (label->parentWidget() == gridArea_) gridArea_->placeLabel(shown.element.label2, label);
         setBackColour(*label, shown.back);
         if (shown.click) {
-            label->setAccessibleRole(QAccessible::PushButton);
             label->setFocusPolicy(Qt::TabFocus);  // a stop for the keyboard, not for the mouse
             connect(label, &ClickableLabel::clicked, this, [this, label, handler = shown.click] {
                 const bool focused = label->hasFocus();
@@ -263,6 +270,7 @@ void MainWindow::showForm() {
         if (const auto element = design::kContainers[i].visibleAs)
             containers_[i].box->setVisible((form_.*element).visible);
     }
+    if (gridArea_) gridArea_->announceChanges();
 }
 
 void MainWindow::showDescription(const LabelView& view) {

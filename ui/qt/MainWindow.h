@@ -15,6 +15,8 @@ class QLabel;
 
 namespace ra3 {
 
+class MonthGridArea;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -50,6 +52,7 @@ class MainWindow : public QMainWindow {
     };
     std::vector<ContainerView> containers_;  // those of design::kContainers, by index
     std::vector<LabelView> labels_;
+    MonthGridArea* gridArea_ = nullptr;  // the inner area of the grid's container
 };
 
 }  // namespace ra3

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if QT_CONFIG(xcb)
+#ifdef RA3_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
 
@@ -25,7 +25,7 @@ constexpr std::uint32_t kBorder = 2, kTitle = 8, kMenu = 16, kMinimiseButton = 3
 }  // namespace motif
 
 void writeMotifHints(QWidget& window, Minimise minimise) {
-#if QT_CONFIG(xcb)
+#ifdef RA3_HAVE_XCB
     // Not on X (Wayland, offscreen): the toolkit's own hints are all there is.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

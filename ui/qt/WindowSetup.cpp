@@ -18,29 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "ui/BuildSettings.h"
 #include "ui/Design.h"
 #include "ui/FontFaces.h"
+#include "ui/qt/DisplayProbe.h"
 #include "ui/qt/QtText.h"
-
-#ifdef RA3_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
-#include "ui/BuildSettings.h"
 
 namespace ra3 {
 namespace {
-
-// A connection to the X server of DISPLAY while it answers, or none. An X server resets when
-// its last client leaves, and refuses connections while it does: the connection is held until
-// the toolkit has its own.
-std::shared_ptr<void> answeringXServer() {
-#ifdef RA3_HAVE_XCB
-    std::shared_ptr<xcb_connection_t> connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()) == 0) return connection;
-#endif
-    return {};
-}
 
 // Whether a painter honours a device pixel ratio below 1: a rectangle of 2 x 2 pixels at a
 // ratio of 0.5 must cover one pixel of the image and no more. Qt 6.4 paints it at ratio 1.
@@ -172,13 +157,16 @@ PlatformChoice preferredPlatform(std::span<char* const> arguments) {
     for (const char* argument : arguments) {
         if (argument && std::string_view(argument) == "-platform") return {};
     }
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return {};
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+    const bool xOffered = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool waylandOffered = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    XServerAnswer x;
+    if (xOffered) {
+        x = askXServer(kXServerAnswerLimit);
+        if (x.kind == XServerAnswer::Kind::answered) return {"xcb", std::move(x.connection), {}};
     }
-    std::shared_ptr<void> xServer = answeringXServer();
-    if (!xServer) return {"wayland", {}};
-    return {"xcb", std::move(xServer)};
+    if (waylandOffered && waylandCompositorListens()) return {"wayland", {}, {}};
+    return {{}, {}, noDisplayMessage(xOffered ? &x : nullptr, waylandOffered)};
 }
 
 void raiseScaleFactorsBelowOne() {

@@ -17,16 +17,20 @@ struct Font;
 }
 
 // The platform plugin to ask Qt for, or "" for Qt's own choice. The window opens at its
-// designed place, which a Wayland compositor does not let a program choose: where both an X
-// server and a Wayland compositor are offered and the X server answers, that is "xcb"; where
-// the X server does not answer, "wayland". A platform the user asked for, by QT_QPA_PLATFORM
-// or by -platform among `arguments`, is left alone.
+// designed place, which a Wayland compositor does not let a program choose: where the X
+// server of DISPLAY answers (within kXServerAnswerLimit), that is "xcb"; else, where a
+// compositor listens on WAYLAND_DISPLAY, "wayland"; else there is no display to open the
+// window on, and `noDisplay` says so. A platform the user asked for, by QT_QPA_PLATFORM or by
+// -platform among `arguments`, is left alone.
 struct PlatformChoice {
     std::string platform;
     // The connection that found the X server answering. Keep it until the application is
     // made: were it the server's only client, closing it first would make the server reset
     // just as Qt connects.
     std::shared_ptr<void> xServer;
+    // Where no display can be reached: the one line that the calendar says before it ends
+    // with status 1, for the toolkit would end it with an abort.
+    std::string noDisplay;
 };
 PlatformChoice preferredPlatform(std::span<char* const> arguments);
 

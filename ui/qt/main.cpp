@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ int main(int argc, char* argv[]) {
     std::vector<char*> arguments(argv, argv + argc);
     std::string platformOption = "-platform";
     ra3::PlatformChoice platform = ra3::preferredPlatform(arguments);
+    if (!platform.noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", platform.noDisplay.c_str());
+        return 1;
+    }
     if (!platform.platform.empty()) {
         arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.platform.data()});
     }
