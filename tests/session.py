@@ -73,14 +73,18 @@ class Xvfb:
 
     def __enter__(self):
         self.server, self.display = start_xvfb(self.size)
+        # A runtime folder of the session's own, private as the desktop's is: without one Qt
+        # warns at every start, and a shared one would mix the sessions' sockets.
+        self.runtime = tempfile.mkdtemp(prefix="ra3-runtime-")
         return self
 
     def __exit__(self, *_):
         self.server.terminate()  # lets Xvfb remove its socket and lock
         self.server.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
     def env(self, **extra):
-        env = dict(os.environ, DISPLAY=self.display, LANG="C.UTF-8")
+        env = dict(os.environ, DISPLAY=self.display, LANG="C.UTF-8", XDG_RUNTIME_DIR=self.runtime)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "LC_ALL"):
             env.pop(name, None)
         env.update(extra)
