@@ -117,7 +117,8 @@ TEST_P(NoDosEditions, StartNothing) {
     fs::create_directories(folder);
     GetParam().make(folder);
     DetachedProcessLauncher(launcher.string()).open("VO2.exe", folder.string() + "/");
-    EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+    EXPECT_EQ(received(std::chrono::milliseconds(500)), std::vector<std::string>{})
+        << "the launcher ran with these arguments and working folder";
 }
 
 // clang-format off
