@@ -11,7 +11,14 @@ beside it starts from folders named with blanks, "%", "&", "^", Cyrillic letters
 and "x%TEMP%;y", in that folder. A DOS-format VO2.exe goes to a recording dosbox.exe found under
 App Paths (the machine's, then the user's) or in Program Files, with its full path and "-exit";
 with no emulator only the shell is asked, on behalf of ra3's window as Wine's trace of the shell
-shows, and ra3 shows nothing of its own."""
+shows, and ra3 shows nothing of its own.
+
+--part installed: ra3.exe in C:\\Program Files\\RA3, whose blank must not split VO2.exe's path
+in two, against a table of emulators registered under App Paths (in double quotes, a file that
+is gone, a folder named dosbox.exe, a path too long to start, relative paths with a dosbox.exe
+in the working folder, DOSBox Staging under its own name) or lying in their usual folders, and
+a folder named VO2.exe. --part long: ra3.exe and VO2.exe in folders of 250 to 2,000 characters,
+where beyond MAX_PATH nothing starts and ra3 lives on."""
 
 import argparse
 import os
