@@ -7,7 +7,8 @@
 // under App Paths, and could start a stranger's program of the same name. A Windows program
 // is started directly, since the shell expands "%NAME%" in a path and trips over ";". A DOS
 // program goes to a DOS emulator when one is installed (64-bit Windows cannot run it), or
-// else to the shell, which says itself that it cannot run it.
+// else to the shell, which says itself that it cannot run it. From a folder too deep for a
+// program's path nothing starts at all, and an emulator is taken only from an absolute path.
 #include "ui/ShellExecuteLauncher.h"
 
 #include <windows.h>
@@ -84,7 +85,29 @@ void startProcess(const std::wstring& program, const std::vector<std::wstring>& 
     }
 }
 
-bool isFile(const std::wstring& path) {
+// Whether a program of this path can be started at all: CreateProcessW and the shell take a
+// program's path of fewer than MAX_PATH characters and a working folder no longer than that
+// (Wine's CreateProcessW corrupts its heap on a longer program path, and a longer working
+// folder is not taken: the program would start in the Windows folder).
+bool fitsToStart(const std::wstring& path) { return path.size() < MAX_PATH; }
+
+// A path that names the same file whatever the current folder and drive: a drive letter, its
+// colon and a separator, or two separators (a network share, or the "\\?\" form). A bare
+// name, ".\dosbox.exe", "Z:dosbox.exe" or "\dosbox.exe" would be looked up from the calendar's
+// working folder or its drive, where anybody's dosbox.exe may lie.
+bool isAbsolute(const std::wstring& path) {
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    const auto letter = [](wchar_t c) {
+        return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+    };
+    return (path.size() >= 3 && letter(path[0]) && path[1] == L':' && separator(path[2])) ||
+           (path.size() >= 2 && separator(path[0]) && separator(path[1]));
+}
+
+// A DOS emulator's program file that may be started: an absolute path of a file (not a folder
+// of that name), short enough to start.
+bool isEmulatorFile(const std::wstring& path) {
+    if (!isAbsolute(path) || !fitsToStart(path)) return false;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -133,7 +156,7 @@ std::optional<InstalledEmulator> installedEmulator() {
                                  wideText(emulator.program) + L".exe";
         for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
             const std::optional<std::wstring> path = registryText(root, key.c_str(), nullptr);
-            if (path && isFile(*path)) return InstalledEmulator{*path, emulator.program};
+            if (path && isEmulatorFile(*path)) return InstalledEmulator{*path, emulator.program};
         }
     }
     for (const EmulatorFolder& folder : kEmulatorFolders) {
@@ -142,7 +165,7 @@ std::optional<InstalledEmulator> installedEmulator() {
                          folder.programFilesValue);
         if (!programFiles || programFiles->empty()) continue;
         const std::wstring path = *programFiles + L"\\" + folder.relativePath;
-        if (isFile(path)) return InstalledEmulator{path, folder.program};
+        if (isEmulatorFile(path)) return InstalledEmulator{path, folder.program};
     }
     return {};
 }
@@ -180,6 +203,9 @@ void ShellExecuteLauncher::open(std::string_view file, std::string_view director
     // code page, Cyrillic in an Italian Windows for example.
     const std::wstring folder = wideText(directory);  // ends with its backslash
     const std::wstring program = folder + wideText(file);
+    // A program in a folder too deep to start it from is not started at all, by no one. The
+    // folder is the start of the program's path, so it fits as the working folder as well.
+    if (!fitsToStart(program)) return;
     switch (kindOf(program)) {
         case ProgramKind::missing: return;  // no other folder's program is tried in its place
         case ProgramKind::windows: startProcess(program, {}, folder); return;

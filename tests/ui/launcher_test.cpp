@@ -102,12 +102,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.first); });
 // clang-format on
 
-TEST_F(DetachedLauncherTest, NothingStartsWithoutTheDosEdition) {
-    const fs::path folder = root / "vuota";
+// What may lie in the program's folder in place of the DOS edition: nothing starts for it.
+struct NoDosEdition {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+};
+void PrintTo(const NoDosEdition& row, std::ostream* out) { *out << row.name; }
+
+class NoDosEditions : public DetachedLauncherTest,
+                      public ::testing::WithParamInterface<NoDosEdition> {};
+
+TEST_P(NoDosEditions, StartNothing) {
+    const fs::path folder = root / "cartella";
     fs::create_directories(folder);
+    GetParam().make(folder);
     DetachedProcessLauncher(launcher.string()).open("VO2.exe", folder.string() + "/");
-    EXPECT_TRUE(received(std::chrono::milliseconds(500)).empty());
+    EXPECT_EQ(received(std::chrono::milliseconds(500)), std::vector<std::string>{})
+        << "the launcher ran with these arguments and working folder";
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Folders, NoDosEditions,
+    ::testing::Values(
+        NoDosEdition{"Nothing", [](const fs::path&) {}},
+        NoDosEdition{"FolderNamedVO2", [](const fs::path& folder) {
+            fs::create_directory(folder / "VO2.exe");
+        }},
+        NoDosEdition{"LinkToAFolder", [](const fs::path& folder) {
+            fs::create_directory(folder / "altrove");
+            fs::create_directory_symlink(folder / "altrove", folder / "VO2.exe");
+        }}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST_F(DetachedLauncherTest, MissingLauncherIsNoError) {
     const fs::path folder = programFolder("cartella");
@@ -181,8 +208,9 @@ TEST_F(DetachedLauncherTest, StartsWithTheEnvironmentItWasGiven) {
     EXPECT_EQ(received(), std::vector<std::string>{"sì|assente"});
 }
 
-// The emulators that keep their window at the DOS prompt after the program ends are told to
-// close with it; the path of the program stays one argument, and other launchers get it alone.
+// The emulators that keep their window at the DOS prompt after the program ends (DOSBox,
+// DOSBox-X, and DOSBox Staging where its program keeps its own name) are told to close with
+// it; the path of the program stays one argument, and other launchers get it alone.
 struct Emulator {
     const char* name;
     std::vector<std::string> options;  // after the program's path
@@ -218,7 +246,8 @@ TEST_P(Emulators, GetTheirOptionToCloseWithTheProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Names, Emulators,
     ::testing::Values(Emulator{"dosbox", {"-exit"}}, Emulator{"dosbox-x", {"-exit"}},
-                      Emulator{"dosemu", {}}, Emulator{"dosbox-avvio", {}}),
+                      Emulator{"dosbox-staging", {"-exit"}}, Emulator{"dosemu", {}},
+                      Emulator{"dosbox-avvio", {}}),
     [](const auto& row) {
         std::string name = row.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

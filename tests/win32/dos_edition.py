@@ -11,7 +11,14 @@ beside it starts from folders named with blanks, "%", "&", "^", Cyrillic letters
 and "x%TEMP%;y", in that folder. A DOS-format VO2.exe goes to a recording dosbox.exe found under
 App Paths (the machine's, then the user's) or in Program Files, with its full path and "-exit";
 with no emulator only the shell is asked, on behalf of ra3's window as Wine's trace of the shell
-shows, and ra3 shows nothing of its own."""
+shows, and ra3 shows nothing of its own.
+
+--part installed: ra3.exe in C:\\Program Files\\RA3, whose blank must not split VO2.exe's path
+in two, against a table of emulators registered under App Paths (in double quotes, a file that
+is gone, a folder named dosbox.exe, a path too long to start, relative paths with a dosbox.exe
+in the working folder, DOSBox Staging under its own name) or lying in their usual folders, and
+a folder named VO2.exe. --part long: ra3.exe and VO2.exe in folders of 250 to 2,000 characters,
+where beyond MAX_PATH nothing starts and ra3 lives on."""
 
 import argparse
 import os
@@ -109,8 +116,10 @@ def shell_starts(calendar):
 
 def check_still_usable(calendar, what):
     probe = calendar.probe
-    check(probe.ask("answers") == "1" and probe.ask("enabled") == "1" and probe.boxes() == [],
-          f"{what}: the calendar still answers, with no box of its own")
+    answers, enabled, boxes = probe.ask("answers"), probe.ask("enabled"), probe.boxes()
+    check(answers == "1" and enabled == "1" and boxes == [],
+          f"{what}: the calendar still answers, with no box of its own (answers {answers}, "
+          f"enabled {enabled}, boxes {[b['title'] for b in boxes]})")
 
 
 class Decoys:
@@ -283,11 +292,263 @@ def check_dos_format(session, calendar, folder, own, args, log):
         shutil.rmtree(program_files, ignore_errors=True)
 
 
+# What a path may be long for CreateProcess and for a working folder: MAX_PATH characters with
+# the ending NUL.
+MAX_PATH = 260
+# Folders of ra3.exe and VO2.exe, by the length of their Windows name: VO2.exe's full path in
+# the last that fits (251 + "\VO2.exe" is 259 characters), in the first that does not, and
+# far beyond, where Wine's CreateProcessW corrupted its heap.
+LONG_FOLDERS = [250, 251, 252, 260, 300, 400, 1000, 2000]
+
+
+def long_folder(parent, length):
+    """A new folder under `parent` whose Windows name has exactly `length` characters, made of
+    parts of at most 200 characters (Linux allows no name of more than 255 bytes)."""
+    folder, part = parent, 0
+    while len(windows_path(folder)) < length:
+        room = length - len(windows_path(folder))  # a separator and the part's name
+        size = room - 1 if room <= 201 else 100
+        folder = os.path.join(folder, (f"{part}calendario perpetuo " * 20)[:size])
+        part += 1
+    assert len(windows_path(folder)) == length, (folder, length)
+    os.makedirs(folder)
+    return folder
+
+
+def wait_for_shell(calendar, before, seconds=10):
+    """The shell's starts asked for after the first `before`, once one has come or after the
+    wait; and a little longer, so that one too many is seen as well."""
+    wine.wait_for(lambda: len(shell_starts(calendar)) > before, seconds)
+    time.sleep(1.5)
+    return shell_starts(calendar)[before:]
+
+
+def check_outcome(calendar, log, what, expected, owner_path, short=lambda text: text):
+    """After a choice of "Programma Dos VO2": `expected` is the one start of ours that comes
+    ({"module", "arguments", "directory"}), "shell" when the shell alone is asked, for
+    `owner_path`, on behalf of ra3's window, or None when nothing at all starts. `short` shortens
+    the paths in the messages. Returns what happened: the programs that started and "shell",
+    "nothing", or "ended" when ra3.exe is gone."""
+    asked_before = len(shell_starts(calendar))
+    log.clear()
+    choose_dos_edition(calendar)
+    if expected == "shell":
+        asked = wait_for_shell(calendar, asked_before)
+        started = log.starts()
+    elif expected:
+        started = log.wait(1)
+        asked = shell_starts(calendar)[asked_before:]
+    else:
+        time.sleep(3)
+        started, asked = log.starts(), shell_starts(calendar)[asked_before:]
+    if calendar.process.poll() is not None:
+        check(False, f"{what}: ra3.exe lives on (it ended with status "
+                     f"{calendar.process.returncode}, saying {calendar.shell_trace[-200:]!r})")
+        return "ended"
+    got = [(short(s["module"]), [short(a) for a in s["arguments"]], short(s["directory"]), s["show"])
+           for s in started]
+    if expected and expected != "shell":
+        check(len(started) == 1 and same_path(started[0]["module"], expected["module"]) and
+              started[0]["arguments"] == expected["arguments"] and
+              same_path(started[0]["directory"], expected["directory"]) and
+              started[0]["show"] == "1",
+              f"{what}: {short(expected['module'])} starts with "
+              f"{[short(a) for a in expected['arguments']]} in {short(expected['directory'])!r}, "
+              f"in a normal window, and nothing else (started: {got})")
+    else:
+        check(started == [], f"{what}: nothing of ours starts (started: {got})")
+    owner = int(calendar.probe.ask("handle"), 16)
+    shell_expected = [(owner, owner_path)] if expected == "shell" else []
+    check(asked == shell_expected,
+          f"{what}: the shell is asked "
+          f"{'once for ' + short(owner_path) if shell_expected else 'nothing'}"
+          f" (asked: {[(f'{o:X}', short(f)) for o, f in asked]})")
+    check_still_usable(calendar, what)
+    happened = [s["module"].split("\\")[-1] for s in started] + ["shell"] * len(asked)
+    return "+".join(happened) or "nothing"
+
+
+def check_long_folders(session, args, decoys, log, env, work):
+    """ra3.exe and VO2.exe in folders of up to 2,000 characters: what fits starts as anywhere
+    else, and beyond MAX_PATH nothing starts, neither VO2.exe nor an emulator nor the shell, and
+    ra3 lives on."""
+    emulator = os.path.join(work, "emulatore", "dosbox.exe")
+    os.makedirs(os.path.dirname(emulator))
+    shutil.copy(args.recorder, emulator)
+    decoys.plant_all()
+    shutil.copy(args.recorder, os.path.join(decoys.working_folder, "dosbox.exe"))
+    key = rf"HKCU\{APP_PATHS}\dosbox.exe"
+    env = dict(env, WINEDEBUG="-all,trace+exec")
+    outcomes = []
+    try:
+        for length in LONG_FOLDERS:
+            folder = long_folder(os.path.join(work, f"lunga {length}"), length)
+            own = os.path.join(folder, "VO2.exe")
+            fits = len(windows_path(own)) < MAX_PATH
+            shutil.copy(args.ra3, os.path.join(folder, "ra3.exe"))
+            shutil.copy(args.recorder, own)
+            calendar = end_to_end.Calendar(session, args, os.path.join(folder, "ra3.exe"), env=env,
+                                           cwd=decoys.working_folder)
+            directory = windows_path(folder)
+            try:
+                # (what, VO2.exe a DOS program, the emulator registered, what starts when it fits)
+                cases = [
+                    ("a Windows VO2.exe", False, False,
+                     {"module": windows_path(own), "arguments": [], "directory": directory}),
+                    ("a DOS VO2.exe and an emulator", True, True,
+                     {"module": windows_path(emulator), "arguments": [windows_path(own), "-exit"],
+                      "directory": directory}),
+                    ("a DOS VO2.exe and no emulator", True, False, "shell"),
+                ]
+                seen = []
+                short = lambda text: text.replace(directory, f"<{length}>")
+                for what, dos, registered, when_fits in cases:
+                    with open(own, "wb") as program:
+                        program.write(dos_program() if dos else open(args.recorder, "rb").read())
+                    if registered:
+                        reg(session, "add", key, "/ve", "/d", windows_path(emulator))
+                    seen.append(check_outcome(calendar, log, f"folder of {length} characters, {what}",
+                                              when_fits if fits else None, windows_path(own), short))
+                    if registered:
+                        reg(session, "delete", key)
+                    if seen[-1] == "ended":
+                        break
+                outcomes.append((length, len(windows_path(own)), seen))
+            finally:
+                calendar.close()
+                shutil.rmtree(os.path.join(work, f"lunga {length}"), ignore_errors=True)
+    finally:
+        decoys.remove_all()
+        os.remove(os.path.join(decoys.working_folder, "dosbox.exe"))
+    for length, path, seen in outcomes:
+        print(f"     folder {length:5} characters, VO2.exe's path {path:5}: {', '.join(seen)}")
+
+
+# The emulators' keys under App Paths that ra3 reads, the user's and the machine's.
+EMULATOR_KEYS = [rf"{root}\{APP_PATHS}\{name}.exe" for root in ("HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE")
+                 for name in ("dosbox", "dosbox-x", "dosbox-staging")]
+
+
+def set_emulator_keys(session, work, entries):
+    """The App Paths entries of the emulators are `entries`, (root, program, value) each, and
+    no others; in one import of a .reg file, as regedit writes them."""
+    def text(value):
+        return '"' + value.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    lines = ["REGEDIT4", ""] + [f"[-{key}]" for key in EMULATOR_KEYS]
+    for root, program, value in entries:
+        lines += ["", f"[{root}\\{APP_PATHS}\\{program}.exe]", f"@={text(value)}"]
+    path = os.path.join(work, "emulators.reg")
+    with open(path, "w", encoding="ascii", newline="\r\n") as reg_file:
+        reg_file.write("\n".join(lines) + "\n")
+    subprocess.run([wine.WINE, "regedit", "/S", windows_path(path)], env=session.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+# What lies at a path: the recorder, a DOS program, or a folder.
+PROGRAM, DOS, FOLDER = "program", "dos", "folder"
+
+
+def check_as_installed(session, args, decoys, log, env, work):
+    """ra3.exe in C:\\Program Files\\RA3, the installer's own folder, with a blank in its name:
+    which emulator a DOS VO2.exe goes to, with which arguments, and when the shell is asked
+    instead, for each way an emulator may be registered or lie in its usual folder; and a folder
+    named VO2.exe, which nothing is asked to start."""
+    W = windows_path
+    drive_c = os.path.join(session.prefix, "drive_c")
+    installed = os.path.join(drive_c, "Program Files", "RA3")
+    own_path = r"C:\Program Files\RA3\VO2.exe"
+    emulators = os.path.join(work, "emulatori")
+    registered = os.path.join(emulators, "DOSBox 0.74", "dosbox.exe")
+    gone = os.path.join(emulators, "DOSBox 0.73", "dosbox.exe")
+    staging = os.path.join(emulators, "DOSBox Staging", "dosbox-staging.exe")
+    folder_named = os.path.join(emulators, "cartella", "dosbox.exe")
+    too_long = os.path.join(long_folder(os.path.join(emulators, "lunga"), 300), "dosbox.exe")
+    usual = os.path.join(drive_c, "Program Files", "DOSBox Staging", "dosbox.exe")
+    usual_x = os.path.join(drive_c, "Program Files", "DOSBox-X", "dosbox-x.exe")
+    decoy = os.path.join(decoys.working_folder, "dosbox.exe")  # in ra3's working folder
+
+    def emulator(module):
+        return {"module": module, "arguments": [own_path, "-exit"], "directory": r"C:\Program Files\RA3"}
+
+    # (what, VO2.exe a DOS program or a folder, App Paths entries, what lies where, what starts)
+    cases = [
+        ("registered by the machine, in a folder with a blank", DOS,
+         [("HKEY_LOCAL_MACHINE", "dosbox", W(registered))], [(registered, PROGRAM)],
+         emulator(W(registered))),
+        ("registered by the user in double quotes", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", f'"{W(registered)}"')], [(registered, PROGRAM)],
+         emulator(W(registered))),
+        ("the user's entry names a file that is gone, the machine's one that is there", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", W(gone)), ("HKEY_LOCAL_MACHINE", "dosbox", W(registered))],
+         [(registered, PROGRAM)], emulator(W(registered))),
+        ("the only entry names a file that is gone", DOS,
+         [("HKEY_LOCAL_MACHINE", "dosbox", W(gone))], [], "shell"),
+        ("the entry names a folder called dosbox.exe", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", W(folder_named))], [(folder_named, FOLDER)], "shell"),
+        ("a folder called dosbox.exe in DOSBox Staging's usual place, DOSBox-X in its own", DOS,
+         [], [(usual, FOLDER), (usual_x, PROGRAM)],
+         emulator(r"C:\Program Files\DOSBox-X\dosbox-x.exe")),
+        ("DOSBox Staging registered under its own program name", DOS,
+         [("HKEY_LOCAL_MACHINE", "dosbox-staging", W(staging))], [(staging, PROGRAM)],
+         emulator(W(staging))),
+        ("the entry names a path too long to start", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", W(too_long))], [(too_long, PROGRAM)], "shell"),
+        # A dosbox.exe lies in ra3's working folder: no relative entry may lead to it.
+        ("the entry is a bare name", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", "dosbox.exe")], [], "shell"),
+        ("the entry is relative to the working folder", DOS,
+         [("HKEY_LOCAL_MACHINE", "dosbox", ".\\dosbox.exe")], [], "shell"),
+        ("the entry is relative to the working folder of its drive", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", "Z:dosbox.exe")], [], "shell"),
+        ("the entry is relative to the root of the working drive", DOS,
+         [("HKEY_CURRENT_USER", "dosbox", W(decoy)[2:])], [], "shell"),
+        ("a folder called VO2.exe, an emulator registered", FOLDER,
+         [("HKEY_LOCAL_MACHINE", "dosbox", W(registered))], [(registered, PROGRAM)], None),
+        ("a folder called VO2.exe and no emulator", FOLDER, [], [], None),
+    ]
+    os.makedirs(installed)
+    shutil.copy(args.ra3, os.path.join(installed, "ra3.exe"))
+    shutil.copy(args.recorder, decoy)
+    own = os.path.join(installed, "VO2.exe")
+    calendar = end_to_end.Calendar(session, args, r"C:\Program Files\RA3\ra3.exe",
+                                   env=dict(env, WINEDEBUG="-all,trace+exec"),
+                                   cwd=decoys.working_folder)
+    outcomes = []
+    try:
+        for what, vo2, entries, files, expected in cases:
+            for path, kind in files:
+                os.makedirs(path if kind == FOLDER else os.path.dirname(path), exist_ok=True)
+                if kind == PROGRAM:
+                    shutil.copy(args.recorder, path)
+            if vo2 == FOLDER:
+                os.makedirs(own)
+            else:
+                with open(own, "wb") as program:
+                    program.write(dos_program())
+            set_emulator_keys(session, work, entries)
+            outcomes.append((what, check_outcome(calendar, log, what, expected, own_path)))
+            for path, kind in files:
+                shutil.rmtree(path) if kind == FOLDER else os.remove(path)
+            shutil.rmtree(own) if vo2 == FOLDER else os.remove(own)
+            if outcomes[-1][1] == "ended":
+                break
+    finally:
+        calendar.close()
+        set_emulator_keys(session, work, [])
+        shutil.rmtree(installed, ignore_errors=True)
+        for path in (usual, usual_x):
+            shutil.rmtree(os.path.dirname(path), ignore_errors=True)
+        os.remove(decoy)
+    for what, happened in outcomes:
+        print(f"     {what}: {happened}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--ra3", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--recorder", required=True)
+    parser.add_argument("--part", choices=["folders", "installed", "long"], default="folders")
     args = parser.parse_args()
     started = time.monotonic()
     session = wine.WineSession(800, 720)
@@ -298,9 +559,14 @@ def main():
     env = dict(session.env, RA3_START_LOG=windows_path(log.path),
                WINEPATH=windows_path(decoys.path_folder))
     try:
-        check_no_stranger(session, args, decoys, log, env, work)
-        for name in HOSTILE_FOLDERS:
-            check_own_edition(session, args, decoys, log, env, name)
+        if args.part == "folders":
+            check_no_stranger(session, args, decoys, log, env, work)
+            for name in HOSTILE_FOLDERS:
+                check_own_edition(session, args, decoys, log, env, name)
+        elif args.part == "long":
+            check_long_folders(session, args, decoys, log, env, work)
+        else:
+            check_as_installed(session, args, decoys, log, env, work)
     finally:
         decoys.remove_all()
         session.close()

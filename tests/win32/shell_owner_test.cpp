@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the Windows launcher hands to the shell for a DOS-format VO2.exe when no DOS emulator is
 // installed: the owner window it was given, so that whatever the shell has to say about the
-// program stands over the calendar's window; the full path and the program's folder. The
+// program stands over the calendar's window; the full path and the program's folder; and
+// nothing at all from a folder too deep for the program's path to be started. The
 // shell here is a stand-in with ShellExecuteW's shape, since Wine's shell shows nothing for a
 // program it cannot run and so never reveals the owner it got.
 
@@ -100,6 +101,66 @@ TEST_F(ShellOwnerTest, WindowsProgramAndMissingFileNeverReachTheShell) {
     ShellExecuteLauncher(owner_, recordingShell).open("VO2.exe", directory());
     EXPECT_TRUE(shellCalls.empty());
 }
+
+// A DOS program in folders around the longest whose program path Windows can start (MAX_PATH
+// characters with the ending NUL) and far beyond: the shell is asked only when the path fits.
+class LongFolders : public ::testing::TestWithParam<std::size_t> {
+  protected:
+    // Removed with the system's own calls, the deepest first: the C++ library's removal
+    // stops at MAX_PATH.
+    void TearDown() override {
+        if (!program_.empty()) DeleteFileW(program_.c_str());
+        for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
+            RemoveDirectoryW(folder->c_str());
+        }
+    }
+    // A new folder whose name has exactly `length` characters, each part at most 200 long.
+    std::wstring makeFolder(std::size_t length) {
+        std::wstring folder =
+            fs::temp_directory_path() / (L"ra3 lunga " + std::to_wstring(GetCurrentProcessId()) +
+                                         L" " + std::to_wstring(length));
+        while (CreateDirectoryW(folder.c_str(), nullptr)) {
+            folders_.push_back(folder);
+            if (folder.size() >= length) return folder;
+            const std::size_t room = length - folder.size();  // a separator and the part
+            folder += L"\\" + std::wstring(room <= 201 ? room - 1 : 100, L'c');
+        }
+        return {};
+    }
+    std::vector<std::wstring> folders_;
+    std::wstring program_;
+};
+
+TEST_P(LongFolders, ReachTheShellOnlyWhenTheProgramsPathFits) {
+    const std::size_t length = GetParam();
+    const std::wstring folder = makeFolder(length);
+    ASSERT_EQ(folder.size(), length) << "the folder could not be made";
+    program_ = folder + L"\\VO2.exe";
+    const std::wstring& program = program_;
+    const HANDLE file = CreateFileW(program.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const std::string bytes = dosProgram();
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+
+    shellCalls.clear();
+    ShellExecuteLauncher(nullptr, recordingShell).open("VO2.exe", utf8Text(folder) + "\\");
+    if (program.size() + 1 <= MAX_PATH) {
+        ASSERT_EQ(shellCalls.size(), 1u) << program.size() << " characters fit";
+        EXPECT_EQ(shellCalls.front().file, program);
+        EXPECT_EQ(shellCalls.front().directory, folder + L"\\");
+    } else {
+        EXPECT_TRUE(shellCalls.empty())
+            << "a program path of " << program.size() << " characters reached the shell";
+    }
+}
+
+// The program's path is the folder and 8 characters, "\VO2.exe": 251 is the last that fits.
+INSTANTIATE_TEST_SUITE_P(Lengths, LongFolders,
+                         ::testing::Values(250, 251, 252, 260, 300, 1000, 2000),
+                         [](const auto& row) { return std::to_string(row.param); });
 
 }  // namespace
 }  // namespace ra3
