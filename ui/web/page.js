@@ -45,11 +45,28 @@
     box.showModal();
     byId('box-ok').focus();
   }
-  byId('box-ok').addEventListener('click', () => box.close());
-  box.addEventListener('close', () => {
+  // Closed by OK, Enter or Esc; the focus goes back at once, not when the browser later tells
+  // of the close, by which time the user may have gone on.
+  function closeBox() {
+    box.close();
     if (boxReturnFocus && boxReturnFocus.isConnected) boxReturnFocus.focus();
     boxReturnFocus = null;
     showNextBox();
+  }
+  byId('box-ok').addEventListener('click', closeBox);
+  box.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeBox();
+  });
+  // The box keeps the focus on its one button: neither Tab nor a click beside it leads out.
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      byId('box-ok').focus();
+    }
+  });
+  box.addEventListener('mousedown', (event) => {
+    if (event.target !== byId('box-ok')) event.preventDefault();
   });
 
   // A page may close only a tab that a page opened: where the browser refuses, the page says
