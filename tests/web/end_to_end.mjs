@@ -9,88 +9,17 @@
 // Environment: RA3_PAGE (ra3.html), RA3_MODULES (node_modules with playwright-core),
 // RA3_ORACLE (tests/oracle.py), RA3_BROWSER (chromium), RA3_SEED (random clicks),
 // RA3_AUTHOR_LINE, RA3_DOWNLOAD_URL, RA3_EMAIL (the author box's texts of the build).
-import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 
+import {
+  check, checks, checkLayout, clickAtRandom, compareWithOracle, dateShown, oracle, readWindow, tabOrder, transparent,
+} from './common.mjs';
+
 const require = createRequire(path.join(process.env.RA3_MODULES, 'x.js'));
 const { chromium } = require('playwright-core');
 const pageUrl = pathToFileURL(process.env.RA3_PAGE).href;
-
-// --- The independent calendar ---
-
-function oracle(dates) {
-  const input = dates.map((d) => `${d.year} ${d.month} ${d.day}${d.number ? ' number' : ''}`).join('\n');
-  const run = spawnSync('python3', [process.env.RA3_ORACLE, '--batch'], { input, encoding: 'utf8', maxBuffer: 1 << 28 });
-  if (run.status !== 0) throw new Error(`oracle failed: ${run.stderr}`);
-  return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
-}
-
-// --- The window as the design gives it, in twips, and its containers' borders in pixels ---
-
-const containers = {
-  Picture4: [null, 120, 0, 4455, 615, 2], Picture2: [null, 120, 1320, 735, 495, 2],
-  Picture3: [null, 1080, 1320, 1815, 495, 2], Picture1: [null, 3120, 1320, 1455, 495, 2],
-  Picture8: [null, 0, 2400, 4695, 4455, 2], Picture5: ['Picture8', 100, 120, 4455, 4095, 1],
-  Frame1: [null, 120, 6960, 4455, 1095, 0],
-};
-function designedElements() {
-  const elements = {
-    risultato: ['Picture4', 0, 0, 4455, 615], g1: ['Picture2', 0, 0, 375, 495],
-    g2: ['Picture2', 360, 0, 375, 495], meseparola: ['Picture3', 0, 0, 1815, 495],
-    Label1: ['Frame1', 120, 300, 2535, 615], Label2_0: ['Picture5', 120, 120, 3375, 375],
-    Command2: [null, 1080, 840, 1815, 375], Command3: [null, 1080, 1920, 1815, 375],
-    Command7: [null, 120, 840, 375, 375], Command6: [null, 480, 840, 375, 375],
-    Command5: [null, 120, 1920, 375, 375], Command4: [null, 480, 1920, 375, 375],
-    Command9: ['Picture5', 3480, 120, 375, 375], Command8: ['Picture5', 3840, 120, 375, 375],
-    Command1: ['Frame1', 2760, 240, 1575, 735],
-  };
-  for (let i = 0; i < 4; ++i) {
-    elements[`a${i + 1}`] = ['Picture1', 360 * i, 0, 375, 495];
-    elements[`a${i + 1}sopra`] = [null, 3120 + 360 * i, 840, 375, 375];
-    elements[`a${i + 1}sotto`] = [null, 3120 + 360 * i, 1920, 375, 375];
-  }
-  for (let k = 38; k <= 44; ++k) elements[`Label2_${k}`] = ['Picture5', 120 + 600 * (k - 38), 600, 495, 420];
-  for (let k = 1; k <= 37; ++k) {
-    const column = (k - 1) % 7, row = Math.floor((k - 1) / 7);
-    elements[`Label2_${k}`] = ['Picture5', 120 + 600 * column, 1080 + 480 * row, 495, 420];
-  }
-  return elements;
-}
-const px = (twips) => twips / 15;
-
-// Where each element must lie in the client area, in CSS pixels.
-function expectedBoxes() {
-  const boxes = {};
-  const inner = (name) => {
-    if (!name) return { x: 0, y: 0 };
-    const [parent, left, top, , , border] = containers[name];
-    const at = inner(parent);
-    return { x: at.x + px(left) + border, y: at.y + px(top) + border };
-  };
-  for (const [name, [parent, left, top, width, height]] of Object.entries(containers)) {
-    const at = inner(parent);
-    boxes[name] = { x: at.x + px(left), y: at.y + px(top), width: px(width), height: px(height) };
-  }
-  for (const [name, [parent, left, top, width, height]] of Object.entries(designedElements())) {
-    const at = inner(parent);
-    boxes[name] = { x: at.x + px(left), y: at.y + px(top), width: px(width), height: px(height) };
-  }
-  return boxes;
-}
-
-// --- The browser ---
-
-const checks = { failed: 0, passed: 0 };
-function check(condition, message) {
-  if (condition) {
-    checks.passed += 1;
-  } else {
-    checks.failed += 1;
-    console.log(`FAIL: ${message}`);
-  }
-}
 
 async function openPage({ date = new Date(2008, 2, 5, 12), ratio = 1, forced = false } = {}) {
   const browser = await chromium.launch({
@@ -119,58 +48,6 @@ async function openPage({ date = new Date(2008, 2, 5, 12), ratio = 1, forced = f
   return { browser, page, requests, problems };
 }
 
-// What the window shows: each label's text, visibility, colours and state.
-function readWindow(page) {
-  return page.evaluate(() => {
-    const shown = {};
-    for (const element of document.querySelectorAll('#client .label')) {
-      const style = getComputedStyle(element);
-      shown[element.id] = {
-        text: element.textContent,
-        visible: element.getClientRects().length > 0 && style.visibility !== 'hidden',
-        back: style.backgroundColor,
-        fore: style.color,
-        selected: element.getAttribute('aria-selected') === 'true',
-      };
-    }
-    shown.gridShown = document.getElementById('Picture5').getClientRects().length > 0;
-    return shown;
-  });
-}
-
-function dateShown(shown) {
-  const digits = (...names) => Number(names.map((name) => shown[name].text).join(''));
-  return {
-    year: digits('a1', 'a2', 'a3', 'a4'), month: Number(shown.NMese.text), day: digits('g1', 'g2'),
-    number: shown.NMese.visible,
-  };
-}
-
-const transparent = (colour) => colour === 'rgba(0, 0, 0, 0)' || colour === 'transparent';
-
-// Every caption and look that the calendar decides, against the oracle's.
-function compareWithOracle(shown, expected, where) {
-  const same = (name, value) => check(shown[name].text === value, `${where}: ${name} shows ${JSON.stringify(shown[name].text)}, not ${JSON.stringify(value)}`);
-  for (const name of ['a1', 'a2', 'a3', 'a4', 'g1', 'g2', 'NMese', 'meseparola', 'risultato', 'Label1']) {
-    same(name, expected[name]);
-  }
-  check(shown.NMese.visible === (expected.monthShown === 'NMese') && shown.meseparola.visible === !shown.NMese.visible,
-    `${where}: the month shows as ${shown.NMese.visible ? 'a number' : 'a word'}, not as expected`);
-  const colour = expected.risultatoColour === 'blue' ? 'rgb(0, 0, 255)' : 'rgb(255, 0, 0)';
-  check(shown.risultato.fore === colour, `${where}: risultato in ${shown.risultato.fore}, not ${expected.risultatoColour}`);
-  check(shown.gridShown === expected.gridShown, `${where}: the grid is ${shown.gridShown ? '' : 'not '}shown`);
-  if (!expected.gridShown) return;
-  same('Label2_0', expected.Label2_0);
-  expected.headers.forEach((letter, column) => same(`Label2_${38 + column}`, letter));
-  expected.cells.forEach((caption, index) => {
-    const cell = `Label2_${index + 1}`;
-    same(cell, caption);
-    const chosen = expected.chosenCell === index + 1;
-    check(shown[cell].selected === chosen && transparent(shown[cell].back) === !chosen,
-      `${where}: ${cell} is ${chosen ? 'not ' : ''}marked as the chosen day`);
-  });
-}
-
 async function clickByName(page, name) {
   await page.getByRole('button', { name, exact: true }).click();
 }
@@ -179,33 +56,11 @@ async function clickByName(page, name) {
 
 const cases = {};
 
-// Every element at its place, within a pixel, at device pixel ratios 1 and 2.
-for (const ratio of [1, 2]) {
+// Every element at its place, within a pixel, at device pixel ratios 1, 1.5, 2 and 3.
+for (const ratio of [1, 1.5, 2, 3]) {
   cases[`layout_ratio_${ratio}`] = async () => {
     const { browser, page } = await openPage({ ratio });
-    const boxes = await page.evaluate(() => {
-      const client = document.getElementById('client').getBoundingClientRect();
-      const found = {};
-      for (const element of document.querySelectorAll('#client [id]')) {
-        const r = element.getBoundingClientRect();
-        found[element.id] = { x: r.left - client.left, y: r.top - client.top, width: r.width, height: r.height };
-      }
-      found.client = { x: 0, y: 0, width: client.width, height: client.height,
-        centreX: client.left + client.width / 2 - innerWidth / 2 };
-      return found;
-    });
-    check(Math.abs(boxes.client.width - 313) <= 1 && Math.abs(boxes.client.height - 545) <= 1,
-      `the client area is ${boxes.client.width} x ${boxes.client.height}, not 313 x 545`);
-    check(Math.abs(boxes.client.centreX) <= 2, `the window is not centred: ${boxes.client.centreX} px off`);
-    for (const [name, box] of Object.entries(expectedBoxes())) {
-      const found = boxes[name];
-      if (!found) {
-        check(false, `no element ${name}`);
-        continue;
-      }
-      const off = Math.max(...['x', 'y', 'width', 'height'].map((key) => Math.abs(found[key] - box[key])));
-      check(off <= 1, `ratio ${ratio}: ${name} at ${JSON.stringify(found)}, not ${JSON.stringify(box)}`);
-    }
+    await checkLayout(page, `ratio ${ratio}`);
     await browser.close();
   };
 }
@@ -253,44 +108,12 @@ cases.captions = async () => {
 
 // Random clicks on whatever a user can click, each checked against the oracle.
 cases.random_clicks = async () => {
-  const seed = Number(process.env.RA3_SEED || Math.floor(Math.random() * 2 ** 31));
-  const clicks = Number(process.env.RA3_CLICKS || 2000);
-  console.log(`seed ${seed} (RA3_SEED=${seed} repeats this run), ${clicks} clicks`);
-  let state = seed >>> 0 || 1;
-  const random = (below) => {  // xorshift32
-    state ^= state << 13; state >>>= 0; state ^= state >>> 17; state ^= state << 5; state >>>= 0;
-    return state % below;
-  };
   const { browser, page, problems } = await openPage({ date: new Date(2027, 0, 4, 12) });
-  const seen = [];
-  for (let click = 0; click < clicks; ++click) {
-    const targets = await page.evaluate(() => [...document.querySelectorAll('#client .push, #client [role="button"]')]
-      .filter((element) => element.getClientRects().length > 0)
-      .map((element) => { const r = element.getBoundingClientRect(); return [element.id, r.left, r.top, r.width, r.height]; }));
-    const [name, left, top, width, height] = targets[random(targets.length)];
-    const x = left + 2 + random(Math.max(1, Math.floor(width) - 4));
-    const y = top + 2 + random(Math.max(1, Math.floor(height) - 4));
-    await page.mouse.click(x, y);
-    const shown = await readWindow(page);
-    seen.push({ click, name, shown, date: dateShown(shown) });
-  }
-  const expected = oracle(seen.map((s) => s.date));
-  const before = checks.failed;
-  seen.forEach((s, i) => {
-    if (checks.failed - before < 10) compareWithOracle(s.shown, expected[i], `click ${s.click + 1} (${s.name})`);
-  });
+  await clickAtRandom(page);
   check(problems.length === 0, `the page reported: ${problems.join('; ')}`);
   await browser.close();
 };
 
-const tabOrder = [
-  'Aumenta le decine del giorno', 'Aumenta le unità del giorno', 'Aumenta il mese',
-  'Aumenta le migliaia dell\'anno', 'Aumenta le centinaia dell\'anno', 'Aumenta le decine dell\'anno',
-  'Aumenta le unità dell\'anno', 'Diminuisci le decine del giorno', 'Diminuisci le unità del giorno',
-  'Diminuisci il mese', 'Mostra il mese in numero', 'Diminuisci le migliaia dell\'anno',
-  'Diminuisci le centinaia dell\'anno', 'Diminuisci le decine dell\'anno', 'Diminuisci le unità dell\'anno',
-  'Mese precedente', 'Mese successivo', 'Ritorna al giorno corrente',
-];
 // The focused control's name: its accessible name, or for a menu item its caption.
 const focusedName = (page) => page.evaluate(() => {
   const focused = document.activeElement;
@@ -513,6 +336,37 @@ cases.accessibility = async () => {
   await browser.close();
 };
 
+// In forced colours (a high-contrast scheme) the chosen day, the grid's title and the weekday
+// stay apart from the rest, each in a colour of the system's scheme.
+cases.forced_colours = async () => {
+  const { browser, page } = await openPage({ forced: true });
+  const colours = await page.evaluate(() => {
+    const probe = document.createElement('div');
+    document.body.append(probe);
+    const system = {};
+    for (const name of ['Canvas', 'CanvasText', 'Highlight', 'HighlightText', 'LinkText']) {
+      probe.style.color = name;
+      system[name] = getComputedStyle(probe).color;
+    }
+    probe.remove();
+    const look = (id) => { const style = getComputedStyle(document.getElementById(id)); return [style.backgroundColor, style.color]; };
+    const chosen = document.querySelector('[role="gridcell"][aria-selected="true"]').id;
+    return { system, chosen: look(chosen), day: look('Label2_6'), title: look('Label2_0'), weekday: look('risultato'),
+      notes: look('Label1'), grid: getComputedStyle(document.getElementById('Picture5')).backgroundColor,
+      forced: matchMedia('(forced-colors: active)').matches };
+  });
+  const { system } = colours;
+  check(colours.forced, 'the page is not in forced colours');
+  check(colours.chosen[0] === system.Highlight && colours.chosen[1] === system.HighlightText,
+    `the chosen day is ${colours.chosen}, not highlight and highlight text`);
+  check(transparent(colours.day[0]) && colours.day[1] === system.CanvasText, `another day is ${colours.day}`);
+  check(colours.title[0] === system.Highlight && colours.title[1] === system.HighlightText, `the title is ${colours.title}`);
+  check(colours.grid === system.Canvas, `the grid stands on ${colours.grid}, not the canvas`);
+  check(colours.weekday[1] === system.LinkText && colours.weekday[1] !== colours.notes[1],
+    `the weekday is in ${colours.weekday[1]}, not apart from the notes in ${colours.notes[1]}`);
+  await browser.close();
+};
+
 // The page asks for nothing but itself, from file://, and breaks no rule of its own.
 cases.requests = async () => {
   const { browser, page, requests, problems } = await openPage();
@@ -521,8 +375,8 @@ cases.requests = async () => {
   await page.getByRole('menuitem', { name: 'Aiuto' }).click();
   await page.keyboard.press('Escape');
   check(pageUrl.startsWith('file://'), 'the page is not opened from file://');
-  const others = requests.filter((url) => url !== pageUrl);
-  check(others.length === 0, `the page asked for ${others.join(', ')}`);
+  const others = requests.filter((url) => url !== pageUrl && !url.startsWith('data:font/woff2;base64,'));
+  check(others.length === 0, `the page asked for ${others.map((url) => url.slice(0, 80)).join(', ')}`);
   const violations = await page.evaluate(() => window.ra3Violations || []);
   check(violations.length === 0, `the page tried ${violations.join(', ')}`);
   check(problems.length === 0, `the page reported: ${problems.join('; ')}`);
