@@ -31,7 +31,7 @@ def cut_face(path, characters, family, style):
     options.layout_features = ["kern"]
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
     options.hinting = True
-    font = TTFont(path)
+    font = TTFont(path, recalcTimestamp=False)  # the same page from the same sources
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=characters)
     subsetter.subset(font)
