@@ -4,9 +4,10 @@
 # like: checked string and memory functions (fortify; it needs the optimiser, so not in Debug
 # builds), stack protector, position-independent executables, and the dynamic linker's
 # tables made read-only once every symbol is bound at start (full RELRO, bind-now).
-# The Windows build links with mingw-w64 and has none of these.
+# The Windows build links with mingw-w64 and has none of these, nor has the browser's wasm,
+# which has no dynamic linker and whose memory no stack smash can turn into code.
 option(RA3_HARDENING "Build with fortify, stack protector, PIE, full RELRO and bind-now" ON)
-if(RA3_HARDENING AND NOT WIN32)
+if(RA3_HARDENING AND NOT WIN32 AND NOT CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 7> kWeekdayHeaders{"L", "M", "M", "G", "V
 Form1::Form1(const Clock& clock, Desktop& desktop) : clock_(clock), desktop_(desktop) {
     NMese.visible = false;
     risultato.foreColour = kBlue;
-    for (int i = 0; i <= kLastDayCell; ++i) Label2[i].caption = "00";
+    for (std::size_t i = 0; i <= kLastDayCell; ++i) Label2[i].caption = "00";
     Label2[kGridTitle].foreColour = SystemColour::highlight3D;
     for (std::size_t c = 0; c < kWeekdayHeaders.size(); ++c) {
         DisplayElement& header = Label2[kFirstWeekdayHeader + c];

@@ -19,8 +19,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/DosEmulator.h"
@@ -143,6 +145,11 @@ std::vector<std::string> DetachedProcessLauncher::currentEnvironment() {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     return variables;
+}
+
+std::unique_ptr<DosLauncher> makeDosLauncher(DosLauncherSetting setting) {
+    return std::make_unique<DetachedProcessLauncher>(std::move(setting.emulator),
+                                                     std::move(setting.environment));
 }
 
 }  // namespace ra3

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -222,6 +223,10 @@ void ShellExecuteLauncher::open(std::string_view file, std::string_view director
             }
             return;
     }
+}
+
+std::unique_ptr<DosLauncher> makeDosLauncher(DosLauncherSetting setting) {
+    return std::make_unique<ShellExecuteLauncher>(setting.ownerWindow);
 }
 
 }  // namespace ra3

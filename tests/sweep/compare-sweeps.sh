@@ -6,10 +6,12 @@
 # unless the four outputs are equal byte for byte. For a year that differs it shows the
 # difference of its views in full. Each sweep runs in parts at once, one part for every four
 # processors (RA3_SWEEP_PARTS sets their number).
-# Usage: compare-sweeps.sh OUT_DIR NATIVE_SWEEP WINE_RUN WINDOWS_SWEEP [NATIVE_LOCPATH]
+# Usage: compare-sweeps.sh OUT_DIR NATIVE_SWEEP WINE_RUN WINDOWS_SWEEP [NATIVE_LOCPATH [NAME LOCALES]]
 #   NATIVE_LOCPATH: where the native C library finds it_IT.UTF-8; none: no native Italian run
+#   NAME, LOCALES: another cross build's name and locales ("web" and "C": the wasm build runs
+#   under node, whose C library has the C locale only)
 set -uo pipefail
-out=$1 native=$2 wine_run=$3 windows=$4 locpath=${5:-}
+out=$1 native=$2 wine_run=$3 windows=$4 locpath=${5:-} cross=${6:-windows} locales=${7:-"C it_IT"}
 if [ ! -x "$native" ]; then
   echo "FAIL: no native form sweep at $native; build the native tests first" \
        "(cmake --build --preset dev) or set RA3_NATIVE_FORM_SWEEP" >&2
@@ -21,8 +23,9 @@ rm -f "$out"/*.txt "$out"/*.part "$out"/*.log
 declare -A commands
 commands[native-C]="env LC_ALL=C $native"
 [ -n "$locpath" ] && commands[native-it_IT]="env LOCPATH=$locpath LC_ALL=it_IT.UTF-8 $native --decimal-separator ,"
-commands[windows-C]="env LC_ALL=C $wine_run $windows"
-commands[windows-it_IT]="env LC_ALL=it_IT.UTF-8 $wine_run $windows --decimal-separator ,"
+commands[$cross-C]="env LC_ALL=C $wine_run $windows"
+[[ " $locales " == *" it_IT "* ]] &&
+  commands[$cross-it_IT]="env LC_ALL=it_IT.UTF-8 $wine_run $windows --decimal-separator ,"
 
 parts=${RA3_SWEEP_PARTS:-$((($(nproc) + 3) / 4))}
 declare -A jobs
@@ -42,7 +45,7 @@ for job in "${!jobs[@]}"; do
   fi
 done
 [ $failed -eq 0 ] || exit 1
-echo "four sweeps in $parts parts each, in $((SECONDS - start)) s:"
+echo "${#commands[@]} sweeps in $parts parts each, in $((SECONDS - start)) s:"
 for run in "${!commands[@]}"; do
   for ((part = 0; part < parts; part++)); do cat "$out/$run.$part.part"; done >"$out/$run.txt"
   printf '  %-14s %s lines, %s\n' "$run" "$(wc -l <"$out/$run.txt")" "$(cat "$out/$run.0.log")"

@@ -188,13 +188,20 @@ void sweepClicks() {
     std::string view;
     for (int click = 0; click < kClicks; ++click) {
         if (sequence.below(500) == 0) {
-            showDate(form, sequence.below(10000), 1 + sequence.below(12), sequence.below(40));
+            // One draw after the other: the order of a call's arguments is the compiler's.
+            const int year = sequence.below(10000);
+            const int month = 1 + sequence.below(12);
+            const int day = sequence.below(40);
+            showDate(form, year, month, day);
         }
         const Handler handler = kHandlers[static_cast<std::size_t>(sequence.below(18))];
         const bool isStep = handler == &Form1::Command8_Click || handler == &Form1::Command9_Click;
         if (isStep && !form.Picture5.visible) continue;  // hidden with the grid in year 0
         if (handler == &Form1::Command1_Click) {
-            clock.set({1 + sequence.below(9999), 1 + sequence.below(12), 1 + sequence.below(28)});
+            const int year = 1 + sequence.below(9999);
+            const int month = 1 + sequence.below(12);
+            const int day = 1 + sequence.below(28);
+            clock.set({year, month, day});
         }
         if (handler) {
             (form.*handler)();

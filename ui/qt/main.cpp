@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ int main(int argc, char* argv[]) {
     ra3::MainWindow window(form);
     desktop.setOwner(&window);
 
-    ra3::DetachedProcessLauncher launcher(RA3_DOS_LAUNCHER, std::move(userEnvironment));
-    desktop.setLauncher(&launcher);
+    const std::unique_ptr<ra3::DosLauncher> launcher = ra3::makeDosLauncher(
+        {.emulator = RA3_DOS_LAUNCHER, .environment = std::move(userEnvironment)});
+    desktop.setLauncher(launcher.get());
 
     window.show();
     // A notice of the start-up, once the window it speaks of is on the screen.
