@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The window as it is designed, read by both windows: every container, label, push button,
+// The window as it is designed, read by every front end: every container, label, push button,
 // outline and menu item with its place and size in twips (1440 to the inch, 15 to the pixel at
 // 96 dpi), its font, its colours, its name for screen readers, and the element of Form1 that it
 // shows or the handler that its click runs. Nothing here changes at run time; what the logic
