@@ -230,16 +230,19 @@ rm -rf "$runtime"
 echo "screenshot: $shot, to be published as $shot_url"
 
 # A VO2.exe put beside the program is none of the package's files: the removal leaves it.
+# The empty one put there for the check goes again whatever happens, a failed removal too.
 vo2_put=
+remove_vo2_put() { [ -z "$vo2_put" ] || "${sudo[@]}" rm -f /usr/bin/VO2.exe; }
+trap 'remove_vo2_put; remove_package' EXIT
 if [ ! -e /usr/bin/VO2.exe ]; then
-  "${sudo[@]}" install -m 644 /dev/null /usr/bin/VO2.exe
   vo2_put=yes
+  "${sudo[@]}" install -m 644 /dev/null /usr/bin/VO2.exe
 fi
 remove_package
 trap - EXIT
 vo2_left=no
 [ ! -e /usr/bin/VO2.exe ] || vo2_left=yes
-[ -z "$vo2_put" ] || "${sudo[@]}" rm -f /usr/bin/VO2.exe
+remove_vo2_put
 ! installed || fail "ra3 is still installed after apt-get remove"
 [ ! -e /usr/bin/ra3 ] || fail "/usr/bin/ra3 is left after the removal"
 [ "$vo2_left" = yes ] || fail "apt-get remove took /usr/bin/VO2.exe, which the package did not install"

@@ -10,7 +10,8 @@
 #
 # Included by the top-level CMakeLists.txt ahead of every install rule. The folders that the
 # install rules install into are named with ra3_install_folders(); an installation that puts
-# a file anywhere else fails, since the record could not tell whether it made that folder.
+# a file anywhere else fails, since the record could not tell whether it made that folder
+# (it fails once the record is written: the removal takes that file too, not its folders).
 function(ra3_install_folders)
   set_property(GLOBAL APPEND PROPERTY RA3_INSTALL_FOLDERS ${ARGN})
 endfunction()

@@ -9,24 +9,51 @@
 #           ("file <path>") and the missing folders that now hold them ("folder <path>"),
 #           with what a record already there holds (an earlier installation from this build
 #           that was not removed yet)
-# The record's paths are the ones on disk, DESTDIR included.
+# The record's paths are the ones on disk, DESTDIR included, absolute and normalised.
 # CPack installs into a staging folder of its own, which it packages and removes: no record.
 cmake_policy(VERSION 3.25)
 if(CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/" OR "$ENV{DESTDIR}" MATCHES "/_CPack_Packages/")
   return()
 endif()
 
+# A path on disk of an installed file: DESTDIR (which the manifest leaves out) ahead of it, made
+# absolute (a DESTDIR or a prefix may be relative to the working folder) and normalised
+# ("/r/" and "/r" are one DESTDIR), without a closing "/".
+function(ra3_record_path path out)
+  set(path "$ENV{DESTDIR}${path}")
+  cmake_path(ABSOLUTE_PATH path NORMALIZE)
+  string(REGEX REPLACE "(.)/$" "\\1" path "${path}")
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# The record is a text of one path a line, read back byte for byte (any encoding) as a CMake
+# list: a path with a line break, a ";", a square bracket or a backslash would be cut or
+# joined to the next one. Such an installation stops before its first file.
+function(ra3_record_check_path path what)
+  if(path MATCHES "[][;\\\n]")
+    message(FATAL_ERROR "ra3: cannot install into ${what} \"${path}\": the record of the "
+      "installation, from which uninstall.cmake removes it, cannot hold a path with a line "
+      "break, a \";\", a square bracket (\"[\" or \"]\") or a backslash. Nothing was "
+      "installed; choose another prefix (or DESTDIR).")
+  endif()
+endfunction()
+
 if(ra3_record_step STREQUAL "before")
-  file(STRINGS "${ra3_record_folders_file}" folders)
+  ra3_record_check_path("${CMAKE_INSTALL_PREFIX}" "the prefix")
+  ra3_record_check_path("$ENV{DESTDIR}" "DESTDIR")
+  file(READ "${ra3_record_folders_file}" folders)
+  string(REPLACE "\n" ";" folders "${folders}")
   set(looked_at)
   set(missing)
   foreach(folder IN LISTS folders)
+    if(folder STREQUAL "")
+      continue()
+    endif()
     if(NOT IS_ABSOLUTE "${folder}")
       set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
     endif()
-    set(folder "$ENV{DESTDIR}${folder}")
-    cmake_path(ABSOLUTE_PATH folder NORMALIZE)  # a prefix may be relative to the working folder
-    string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")  # "/usr/" and "/usr" are one
+    ra3_record_path("${folder}" folder)
+    ra3_record_check_path("${folder}" "the folder")
     # The folder and each above it up to /.
     while(NOT folder IN_LIST looked_at)
       list(APPEND looked_at "${folder}")
@@ -50,7 +77,8 @@ get_property(missing GLOBAL PROPERTY RA3_INSTALL_MISSING)
 set(files)
 set(made)
 if(EXISTS "${RA3_INSTALL_RECORD}")
-  file(STRINGS "${RA3_INSTALL_RECORD}" lines)
+  file(READ "${RA3_INSTALL_RECORD}" lines)
+  string(REPLACE "\n" ";" lines "${lines}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^file (.+)$")
       list(APPEND files "${CMAKE_MATCH_1}")
@@ -59,14 +87,14 @@ if(EXISTS "${RA3_INSTALL_RECORD}")
     endif()
   endforeach()
 endif()
+set(unknown)
 foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-  set(file "$ENV{DESTDIR}${file}")  # the manifest leaves DESTDIR out
+  ra3_record_path("${file}" file)
   list(APPEND files "${file}")
   cmake_path(GET file PARENT_PATH folder)
   if(NOT folder IN_LIST looked_at)
-    message(FATAL_ERROR "ra3: ${file} was installed into a folder that the record of the "
-      "installation did not look at before; name its folder with ra3_install_folders() "
-      "(packaging/install-record.cmake)")
+    list(APPEND unknown "${file}")
+    continue()
   endif()
   while(folder IN_LIST missing AND NOT folder IN_LIST made)
     list(APPEND made "${folder}")
@@ -83,3 +111,13 @@ foreach(folder IN LISTS made)
   string(APPEND text "folder ${folder}\n")
 endforeach()
 file(WRITE "${RA3_INSTALL_RECORD}" "${text}")
+# Written first, so that uninstall.cmake can still take every file: only the folders that such
+# a file may have needed are not known.
+if(unknown)
+  list(JOIN unknown "\n  " unknown)
+  message(FATAL_ERROR "ra3: these files were installed into a folder that the record of the "
+    "installation did not look at before:\n  ${unknown}\n"
+    "The files are installed and recorded in ${RA3_INSTALL_RECORD}: "
+    "cmake -P uninstall.cmake of this build removes them, but not the folders made for them. "
+    "Name their folders with ra3_install_folders() (packaging/install-record.cmake).")
+endif()
