@@ -130,7 +130,6 @@ expected_files="./usr/bin/ra3
 ./usr/share/icons/hicolor/256x256/apps/$app_id.png
 ./usr/share/icons/hicolor/32x32/apps/$app_id.png
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
-./usr/share/lintian/overrides/ra3
 ./usr/share/man/it/man1/ra3.1.gz
 ./usr/share/man/man1/ra3.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml"
