@@ -9,7 +9,9 @@
 #   key, no key of the vendor;
 # - installed again in a folder with blanks and non-ASCII letters, while its ra3.exe runs a
 #   silent install and a silent uninstall both end with status 2 and change nothing; once it
-#   is closed, the uninstaller removes it.
+#   is closed, the uninstaller removes it;
+# - into the default folder beside that running RA3, a silent install, and an interactive one
+#   cancelled in its box "RA3 is running", end with status 2 and make no folder.
 # The interactive pages are checked by packaging/windows/check-installer-pages.sh.
 set -euo pipefail
 scripts/setup-debian xvfb xauth xdotool imagemagick
@@ -128,6 +130,40 @@ $(diff <(echo "$before") <(snapshot))"
   [ "$(snapshot)" = "$before" ] || fail "a silent uninstall while RA3 runs changed:
 $(diff <(echo "$before") <(snapshot))"
   echo "silent uninstall while RA3 runs: status $status, nothing changed"
+  # Into the default folder, which does not exist, while the earlier installation runs: the
+  # installer stops before it makes anything, silently (status 2) or when the user cancels.
+  default_folder="$drive/Program Files/RA3"
+  [ ! -e "$default_folder" ] || fail "$default_folder is there before the install"
+  status=0
+  wine "$installer" /S || status=$?
+  [ $status -eq 2 ] || fail "a silent install beside the running RA3 ended with status $status, not 2"
+  [ ! -e "$default_folder" ] || fail "a silent install that stopped left $default_folder behind"
+  [ "$(snapshot)" = "$before" ] || fail "a silent install beside the running RA3 changed:
+$(diff <(echo "$before") <(snapshot))"
+  echo "silent install beside the running RA3: status $status, no $default_folder"
+  wine "$installer" &
+  setup=$!
+  installer_class=$(basename "$installer")
+  timeout 30 xdotool search --sync --onlyvisible --class "$installer_class" >/dev/null ||
+    fail "no installer window"
+  # Welcome, licence, folder, Start-menu folder and "Install"; the keys wait in the queue of
+  # the window until each page takes them. The box is the installer'"'"'s second window.
+  xdotool key Return Return Return Return
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --class "$installer_class" | wc -l)" -ge 2 ] && break
+    sleep 0.3
+  done
+  [ "$(xdotool search --onlyvisible --class "$installer_class" | wc -l)" -ge 2 ] ||
+    fail "the installer did not ask to close the running RA3"
+  import -window root "$out/installer-ra3-running.png"
+  xdotool key Escape  # Cancel
+  status=0
+  wait $setup || status=$?
+  [ $status -eq 2 ] || fail "the installer cancelled in its box ended with status $status, not 2"
+  [ ! -e "$default_folder" ] || fail "cancelled, the installer left $default_folder behind"
+  [ "$(snapshot)" = "$before" ] || fail "the installer cancelled beside the running RA3 changed:
+$(diff <(echo "$before") <(snapshot))"
+  echo "installer cancelled in its box: status $status, no $default_folder"
   wine taskkill /IM ra3.exe >/dev/null
   wait $running || true
   wineserver -w

@@ -66,9 +66,11 @@ FunctionEnd
 
 !define RA3_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
 
-; First in the installing section, before any file is written: the chosen folder, then the
-; folder of an earlier installation elsewhere, which is then removed with its own uninstaller.
-!macro RA3_BEFORE_INSTALL
+; Before any file is written, and before CPack's section makes the folder: the chosen folder,
+; then the folder of an earlier installation elsewhere, which is then removed with its own
+; uninstaller. A section of its own, defined before CPack's, runs before it; so a cancel here
+; leaves nothing behind, not even an empty folder.
+Section "-Before installing"
   Push $INSTDIR
   Call RA3WaitUntilClosed
   ReadRegStr $R0 SHCTX "${RA3_UNINSTALL_KEY}" "UninstallString"
@@ -87,7 +89,7 @@ FunctionEnd
       RMDir $R1
     ${EndIf}
   ${EndIf}
-!macroend
+SectionEnd
 
 ; The name of the uninstall link in the system's language, into $R0.
 !macro RA3_UNINSTALL_LINK_NAME
