@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer and the portable ZIP: CPack makes both from the Windows build; the ZIP
 # holds ra3.exe, LEGGIMI.txt and LICENSE.txt. Under Wine, in a Wine prefix of its own:
-# - the installer installs silently into Program Files\RA3 with the Start-menu entries "RA3"
-#   and "Uninstall RA3" and the uninstall entry "RA3"; ra3.exe, started from its entry, opens
-#   its window under Xvfb and ends with status 0 when closed; the uninstaller removes it
-#   silently, and nothing of it is left: no program folder, no Start-menu entry, no uninstall
-#   key, no key of the vendor;
+# - the installer installs silently into Program Files\RA3 (its ra3.exe the same bytes as the
+#   ZIP's) with the Start-menu entries "RA3" and "Uninstall RA3" and the uninstall entry "RA3";
+#   ra3.exe, started from its entry, opens its window under Xvfb and ends with status 0 when
+#   closed; the uninstaller removes it silently, and nothing of it is left: no program folder,
+#   no Start-menu entry, no uninstall key, no key of the vendor;
 # - installed again in a folder with blanks and non-ASCII letters, while its ra3.exe runs a
 #   silent install and a silent uninstall both end with status 2 and change nothing; once it
 #   is closed, the uninstaller removes it;
@@ -54,6 +54,8 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
     [ -f "$folder/$file" ] || fail "no $file in $folder"
   done
   cmp -s "$folder/LICENSE.txt" LICENSE || fail "LICENSE.txt is not the LICENSE"
+  cmp -s "$folder/ra3.exe" <(unzip -p "$4" "$5/ra3.exe") ||
+    fail "the installed ra3.exe and the ZIP'"'"'s differ in $(cmp -l "$folder/ra3.exe" <(unzip -p "$4" "$5/ra3.exe") | wc -l) bytes"
   [ -f "$menu/RA3.lnk" ] || fail "no Start-menu entry RA3 in $menu ($(ls "$menu" | tr "\n" " "))"
   [ -f "$menu/Uninstall RA3.lnk" ] || fail "no uninstall link \"Uninstall RA3\" in $menu"
   [ ! -e "$menu/Uninstall.lnk" ] || fail "the uninstall link is still named Uninstall"
@@ -172,5 +174,6 @@ $(diff <(echo "$before") <(snapshot))"
   [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
   ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "left behind: $uninstall_key"
   echo "closed, it is uninstalled: nothing left"
-' _ "$installer" "$out" "$(sed -n 's/^RA3_AUTHOR_LINE:STRING=//p' build/win32/CMakeCache.txt)"
+' _ "$installer" "$out" "$(sed -n 's/^RA3_AUTHOR_LINE:STRING=//p' build/win32/CMakeCache.txt)" \
+  "$zip" "$name"
 echo "screenshot of the installed ra3.exe: $out/installed-ra3.png"

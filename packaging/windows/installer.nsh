@@ -6,6 +6,11 @@
   ; The stub and the plug-ins of 64-bit Windows, as ra3.exe is.
   Target amd64-unicode
 
+  ; No file's date goes into the installer (makensis would take each one's, even of the files
+  ; that cpack writes as it packs), so that one commit makes the same installer every time;
+  ; the installed files are dated by their installation.
+  SetDateSave off
+
   ; The Start-menu folder, the same for every version.
   !define MUI_STARTMENUPAGE_DEFAULTFOLDER "@CPACK_PACKAGE_INSTALL_DIRECTORY@"
 
