@@ -67,8 +67,11 @@ scripts/release "${signed[@]}" >"$tmp/second.log" 2>&1 || { tail -20 "$tmp/secon
 echo "built in $first s and $((SECONDS - first)) s"
 different=()
 for file in $artefacts SHA256SUMS; do
-  cmp -s "$tmp/first/$file" "$dist/$file" ||
-    different+=("$file ($( (cmp -l "$tmp/first/$file" "$dist/$file" 2>/dev/null || true) | wc -l) bytes differ)")
+  if [ ! -f "$tmp/first/$file" ] || [ ! -f "$dist/$file" ]; then
+    different+=("$file (not made)")
+  elif ! cmp -s "$tmp/first/$file" "$dist/$file"; then
+    different+=("$file ($( (cmp -l "$tmp/first/$file" "$dist/$file" || true) | wc -l) bytes differ)")
+  fi
 done
 [ ${#different[@]} -eq 0 ] || fail "two releases of one commit differ: ${different[*]}"
 echo "both releases are the same bytes: $(echo $artefacts) SHA256SUMS"
