@@ -30,6 +30,21 @@ listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
 [ "$listing" = "$name/LEGGIMI.txt $name/LICENSE.txt $name/ra3.exe " ] ||
   fail "the ZIP holds $listing"
 unzip -p "$zip" "$name/LEGGIMI.txt" | grep -q "VO2.exe" || fail "LEGGIMI.txt does not say where VO2.exe goes"
+version=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
+# check_version program: its version resource names RA3, this version and its copyright.
+check_version() {
+  local info
+  info=$(wrestool -x --raw -t 16 "$1" | packaging/windows/version-info.py) ||
+    fail "$(basename "$1") has no version resource"
+  for line in ProductName=RA3 "ProductVersion=$version" "FileVersion=$version" \
+    "version=${version%%.*}.$((10#${version#*.})).0.0"; do
+    grep -qx "$line" <<<"$info" || fail "the version resource of $(basename "$1") has no $line: $info"
+  done
+  grep -q "^LegalCopyright=Copyright © [0-9]\{4\} " <<<"$info" ||
+    fail "the version resource of $(basename "$1") has no copyright: $info"
+  echo "$(basename "$1"): $(grep -E "^(ProductName|ProductVersion|LegalCopyright)=" <<<"$info" | tr "\n" " ")"
+}
+check_version "$installer"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -63,6 +78,22 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   display_name=$(wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | tr -d "\r" | sed -n "s/.*REG_SZ *//p")
   [ "$display_name" = RA3 ] || fail "the uninstall entry is named \"$display_name\""
   echo "installed: $(cd "$folder" && ls | tr "\n" " "); Start menu: $(cd "$menu" && ls | tr "\n" " "); uninstall entry \"$display_name\""
+  cp "$folder/Uninstall.exe" "$out/"  # its version resource is read below
+  # The entry as Windows reads it: numbers as DWORDs, the size in KiB, the folder, the command.
+  entry() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d "\r" | sed -n "s/^ *$1 *//p"; }
+  for flag in NoModify NoRepair; do
+    [ "$(entry $flag)" = "REG_DWORD    0x1" ] || fail "$flag is \"$(entry $flag)\", not the DWORD 1"
+  done
+  [ "$(entry InstallLocation)" = "REG_SZ    C:\\Program Files\\RA3" ] ||
+    fail "InstallLocation is \"$(entry InstallLocation)\""
+  size=$(entry EstimatedSize | sed -n "s/^REG_DWORD *//p")
+  bytes=$(find "$folder" -type f -printf "%s\n" | awk "{ sum += \$1 } END { print sum }")
+  [ -n "$size" ] && [ $((size)) -ge $((bytes / 1024 - 4)) ] && [ $((size)) -le $((bytes / 1024 + 4)) ] ||
+    fail "EstimatedSize is \"$(entry EstimatedSize)\" for $bytes bytes"
+  quiet=$(entry QuietUninstallString | sed -n "s/^REG_SZ *//p")
+  [ "$quiet" = "\"C:\\Program Files\\RA3\\Uninstall.exe\" /S" ] || fail "QuietUninstallString is \"$quiet\""
+  [ -z "$(entry HelpLink)" ] || fail "HelpLink is \"$(entry HelpLink)\" while the home page is a placeholder"
+  echo "uninstall entry: NoModify, NoRepair DWORD 1; EstimatedSize $((size)) KiB for $bytes bytes; InstallLocation, QuietUninstallString $quiet"
 
   # The window of ra3.exe: Wine names its X class after the program.
   await_window() {
@@ -88,8 +119,9 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   [ $status -eq 0 ] || fail "ra3.exe ended with status $status"
   wineserver -w
 
-  echo "-- silent uninstall"
-  wine "C:\\Program Files\\RA3\\Uninstall.exe" /S
+  echo "-- silent uninstall, with the entry'"'"'s QuietUninstallString"
+  printf "@%s\r\n" "$quiet" >"$out/quiet.bat"
+  wine cmd /c "$(winepath -w "$out/quiet.bat")"
   wineserver -w  # the uninstaller runs on from a copy of itself
   [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
   [ ! -e "$menu" ] || fail "left behind: $menu"
@@ -176,4 +208,5 @@ $(diff <(echo "$before") <(snapshot))"
   echo "closed, it is uninstalled: nothing left"
 ' _ "$installer" "$out" "$(sed -n 's/^RA3_AUTHOR_LINE:STRING=//p' build/win32/CMakeCache.txt)" \
   "$zip" "$name"
+check_version "$out/Uninstall.exe"
 echo "screenshot of the installed ra3.exe: $out/installed-ra3.png"

@@ -14,6 +14,50 @@
   ; The Start-menu folder, the same for every version.
   !define MUI_STARTMENUPAGE_DEFAULTFOLDER "@CPACK_PACKAGE_INSTALL_DIRECTORY@"
 
+; ---- The version resource of the installer and of the uninstaller that it writes: the
+; product, its version and its copyright, as ra3.exe's own (ui/win32/ra3.rc.in).
+  VIProductVersion "@ra3_version_dotted@"
+  VIFileVersion "@ra3_version_dotted@"
+  VIAddVersionKey /LANG=1040 "ProductName" "@RA3_NAME@"
+  VIAddVersionKey /LANG=1040 "ProductVersion" "@PROJECT_VERSION@"
+  VIAddVersionKey /LANG=1040 "FileVersion" "@PROJECT_VERSION@"
+  VIAddVersionKey /LANG=1040 "FileDescription" "Installazione di @RA3_NAME@"
+  VIAddVersionKey /LANG=1040 "CompanyName" "@RA3_AUTHOR_LINE@"
+  VIAddVersionKey /LANG=1040 "LegalCopyright" "@RA3_COPYRIGHT_LINE@, licenza MIT"
+  VIAddVersionKey /LANG=1040 "Comments" "@RA3_DESCRIPTION_IT@"
+
+; ---- The pages in RA3's own words. The welcome page says what RA3 is, instead of the stock
+; text about system files; the last page offers LEGGIMI.txt by its name; and the Italian pages
+; address the reader with "voi", as RA3's own texts do (NSIS's Italian uses "tu"). Inserted
+; where CPack's script has loaded its languages (CPACK_NSIS_INSTALLER_MUI_COMPONENTS_DESC, the
+; one place after them), so that these strings replace NSIS's; makensis warns (6030) of each
+; one that it replaces.
+!macro RA3_LANGUAGE_STRINGS
+  LangString MUI_TEXT_WELCOME_INFO_TEXT 1040 "Questo programma installa @RA3_NAME@ @PROJECT_VERSION@ nel computer.$\r$\n$\r$\n@RA3_NAME@ è un calendario perpetuo: per ogni data dall'anno 1 al 9999 dice il giorno della settimana, il calendario che la regola, giuliano fino al 4 ottobre 1582 e gregoriano dal 15 ottobre, e se l'anno è bisestile, e mostra il mese in una griglia.$\r$\n$\r$\n$_CLICK"
+  LangString MUI_TEXT_WELCOME_INFO_TEXT 1033 "This program installs @RA3_NAME@ @PROJECT_VERSION@ on the computer.$\r$\n$\r$\n@RA3_NAME@ is a perpetual calendar with an Italian window: for any date from year 1 to 9999 it tells the weekday, the calendar that governs it, Julian up to 4 October 1582 and Gregorian from 15 October on, and whether the year is a leap year, and it shows the month as a grid.$\r$\n$\r$\n$_CLICK"
+  LangString MUI_TEXT_FINISH_SHOWREADME 1040 "Visualizza LEGGIMI.txt"
+  LangString MUI_TEXT_FINISH_SHOWREADME 1033 "Show LEGGIMI.txt"
+  LangString ^ClickNext 1040 "Per proseguire, scegliete 'Avanti'."
+  LangString ^ClickInstall 1040 "Per avviare l'installazione, scegliete 'Installa'."
+  LangString ^ClickUninstall 1040 "Per avviare la disinstallazione, scegliete 'Disinstalla'."
+  LangString ^LicenseText 1040 "Leggete la licenza prima di installare $(^NameDA). Se ne accettate le condizioni, scegliete 'Accetto'."
+  LangString ^DirText 1040 "Il programma installerà $(^NameDA) in questa cartella.$\r$\nPer installarlo in un'altra, scegliete 'Sfoglia' e selezionatela.$\r$\n$_CLICK"
+  LangString ^DirBrowseText 1040 "Scegliete la cartella in cui installare $(^NameDA):"
+  LangString ^UnCompletedSubCaption 1040 ": Disinstallazione completata"
+  LangString MUI_TEXT_LICENSE_SUBTITLE 1040 "Leggete le condizioni della licenza prima di installare $(^NameDA)."
+  LangString MUI_INNERTEXT_LICENSE_TOP 1040 "Premete 'PagGiù' per vedere il resto della licenza."
+  LangString MUI_INNERTEXT_LICENSE_BOTTOM 1040 "Se accettate le condizioni della licenza, scegliete 'Accetto' per continuare. Per installare $(^NameDA) occorre accettarle."
+  LangString MUI_TEXT_DIRECTORY_SUBTITLE 1040 "Scegliete la cartella in cui installare $(^NameDA)."
+  LangString MUI_TEXT_STARTMENU_SUBTITLE 1040 "Scegliete la cartella del menu Start per i collegamenti di $(^NameDA)."
+  LangString MUI_INNERTEXT_STARTMENU_TOP 1040 "Scegliete la cartella del menu Start in cui creare i collegamenti del programma. Potete anche scrivere un nome nuovo, per crearne una."
+  LangString MUI_TEXT_INSTALLING_SUBTITLE 1040 "Attendete che l'installazione di $(^NameDA) sia completata."
+  LangString MUI_TEXT_FINISH_INFO_TEXT 1040 "$(^NameDA) è stato installato nel computer.$\r$\n$\r$\nScegliete 'Chiudi' per chiudere il programma di installazione."
+  LangString MUI_TEXT_ABORTWARNING 1040 "Volete davvero interrompere l'installazione di $(^Name)?"
+  LangString MUI_UNTEXT_CONFIRM_SUBTITLE 1040 "Rimozione di $(^NameDA) dal computer."
+  LangString MUI_UNTEXT_UNINSTALLING_SUBTITLE 1040 "Attendete che la disinstallazione di $(^NameDA) sia completata."
+  LangString MUI_UNTEXT_ABORT_SUBTITLE 1040 "La disinstallazione non è stata completata."
+!macroend
+
 ; CPack's uninstaller removes the key of the program under the vendor's key, which stays
 ; behind empty; remove it too, and only when nothing else is in it.
 Function un.onUninstSuccess
@@ -113,6 +157,14 @@ SectionEnd
     Delete "$SMPROGRAMS\$STARTMENU_FOLDER\$R0.lnk"
     Rename "$SMPROGRAMS\$STARTMENU_FOLDER\Uninstall.lnk" "$SMPROGRAMS\$STARTMENU_FOLDER\$R0.lnk"
   ${EndIf}
+  ; The uninstall entry as Windows reads it: the flags as numbers (CPack writes them as texts),
+  ; the size in KiB, the folder, and the removal without questions.
+  WriteRegDWORD SHCTX "${RA3_UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${RA3_UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${RA3_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${RA3_UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  ${GetSize} "$INSTDIR" "/S=0K" $R0 $R1 $R2
+  WriteRegDWORD SHCTX "${RA3_UNINSTALL_KEY}" "EstimatedSize" $R0
   ${If} $LANGUAGE == 1040
     WriteRegStr SHCTX "${RA3_UNINSTALL_KEY}" "Comments" "@RA3_DESCRIPTION_IT@"
   ${Else}
@@ -127,7 +179,15 @@ SectionEnd
 !macroend
 
 ; With the Start-menu entries: the uninstall link, in either language it may have been made in.
+; Near the end of the uninstalling section, the line above the bar says that the removal is
+; done: NSIS would write its one text for both, "Installazione completata" in Italian, once the
+; section ends, unless the section has turned that line off.
 !macro RA3_DELETE_UNINSTALL_LINK
   Delete "$SMPROGRAMS\$MUI_TEMP\Disinstalla @RA3_NAME@.lnk"
   Delete "$SMPROGRAMS\$MUI_TEMP\Uninstall @RA3_NAME@.lnk"
+  ${If} $LANGUAGE == 1040
+    SetDetailsPrint both
+    DetailPrint "Disinstallazione completata"
+    SetDetailsPrint none
+  ${EndIf}
 !macroend
