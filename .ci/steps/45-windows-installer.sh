@@ -11,7 +11,10 @@
 #   silent install and a silent uninstall both end with status 2 and change nothing; once it
 #   is closed, the uninstaller removes it;
 # - into the default folder beside that running RA3, a silent install, and an interactive one
-#   cancelled in its box "RA3 is running", end with status 2 and make no folder.
+#   cancelled in its box "RA3 is running", end with status 2 and make no folder;
+# - only for me (/CurrentUser, or chosen on the welcome page), into the user's programs folder with the user's Start menu and
+#   an uninstall entry under HKCU, none for all users; refused while RA3 runs; removed whole by
+#   the entry's QuietUninstallString.
 # The interactive pages are checked by packaging/windows/check-installer-pages.sh.
 set -euo pipefail
 scripts/setup-debian xvfb xauth xdotool imagemagick
@@ -206,6 +209,76 @@ $(diff <(echo "$before") <(snapshot))"
   [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
   ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "left behind: $uninstall_key"
   echo "closed, it is uninstalled: nothing left"
+
+  echo "-- only for me, silently (/CurrentUser)"
+  user_folder=$(winepath -u "$(wine cmd /c "echo %LOCALAPPDATA%\\Programs\\RA3" | tr -d "\r")")
+  user_menu=$(winepath -u "$(wine cmd /c "echo %APPDATA%\\Microsoft\\Windows\\Start Menu\\Programs\\RA3" | tr -d "\r")")
+  user_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ra3"
+  wine "$installer" /S /CurrentUser
+  wineserver -w
+  for file in ra3.exe LEGGIMI.txt LICENSE.txt Uninstall.exe; do
+    [ -f "$user_folder/$file" ] || fail "no $file in $user_folder"
+  done
+  [ -f "$user_menu/RA3.lnk" ] || fail "no Start-menu entry RA3 in $user_menu"
+  [ ! -e "$menu" ] || fail "an installation only for me made $menu"
+  [ ! -e "$drive/Program Files/RA3" ] || fail "an installation only for me made Program Files\\RA3"
+  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "an installation only for me wrote $uninstall_key"
+  user_quiet=$(wine reg query "$user_key" /v QuietUninstallString 2>/dev/null | tr -d "\r" |
+    sed -n "s/^ *QuietUninstallString *REG_SZ *//p")
+  [ "$user_quiet" = "\"$(winepath -w "$user_folder")\\Uninstall.exe\" /S" ] ||
+    fail "the user'"'"'s uninstall entry has QuietUninstallString \"$user_quiet\""
+  echo "installed only for me: $(winepath -w "$user_folder"); Start menu: $(cd "$user_menu" && ls | tr "\n" " "); entry $user_key"
+  wine "$user_folder/ra3.exe" &
+  running=$!
+  await_window >/dev/null || fail "no window of ra3.exe within 30 s"
+  status=0
+  wine "$installer" /S /CurrentUser || status=$?
+  [ $status -eq 2 ] || fail "a silent install only for me over the running RA3 ended with status $status, not 2"
+  echo "only for me, while RA3 runs: status $status"
+  wine taskkill /IM ra3.exe >/dev/null
+  wait $running || true
+  wineserver -w
+  printf "@%s\r\n" "$user_quiet" >"$out/quiet.bat"
+  wine cmd /c "$(winepath -w "$out/quiet.bat")"
+  wineserver -w
+  [ ! -e "$user_folder" ] || fail "left behind: $user_folder ($(ls "$user_folder" | tr "\n" " "))"
+  [ ! -e "$user_menu" ] || fail "left behind: $user_menu"
+  ! wine reg query "$user_key" >/dev/null 2>&1 || fail "left behind: $user_key"
+  ! wine reg query "HKCU\\Software\\$3" >/dev/null 2>&1 || fail "left behind: HKCU\\Software\\$3"
+  echo "removed with its QuietUninstallString: nothing left"
+
+  echo "-- only for me, interactively: chosen on the welcome page"
+  wine "$installer" &
+  setup=$!
+  timeout 30 xdotool search --sync --onlyvisible --class "$installer_class" >/dev/null ||
+    fail "no installer window"
+  # "Only for &me", then the welcome, licence, folder and Start-menu pages as they come.
+  xdotool key alt+m Return Return Return Return
+  for _ in $(seq 100); do
+    wine reg query "$user_key" /v Comments >/dev/null 2>&1 && break
+    sleep 0.3
+  done
+  import -window root "$out/installer-for-me-finish.png"
+  xdotool key Return  # Finish: runs RA3
+  await_window >/dev/null || fail "the last page did not start RA3"
+  sleep 1
+  ! xdotool search --onlyvisible --class notepad >/dev/null 2>&1 ||
+    fail "the last page showed LEGGIMI.txt, which it offers unchecked"
+  wine taskkill /IM ra3.exe >/dev/null
+  status=0
+  wait $setup || status=$?
+  [ $status -eq 0 ] || fail "the installer ended with status $status"
+  wineserver -w
+  [ -f "$user_folder/ra3.exe" ] || fail "no ra3.exe in $user_folder"
+  [ -f "$user_menu/RA3.lnk" ] || fail "no Start-menu entry RA3 in $user_menu"
+  [ ! -e "$menu" ] && [ ! -e "$drive/Program Files/RA3" ] ||
+    fail "an installation only for me made something for all users"
+  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "an installation only for me wrote $uninstall_key"
+  wine cmd /c "$(winepath -w "$out/quiet.bat")"
+  wineserver -w
+  [ ! -e "$user_folder" ] && [ ! -e "$user_menu" ] || fail "left behind: $user_folder or $user_menu"
+  ! wine reg query "$user_key" >/dev/null 2>&1 || fail "left behind: $user_key"
+  echo "installed only for me from the welcome page, then removed: nothing left"
 ' _ "$installer" "$out" "$(sed -n 's/^RA3_AUTHOR_LINE:STRING=//p' build/win32/CMakeCache.txt)" \
   "$zip" "$name"
 check_version "$out/Uninstall.exe"

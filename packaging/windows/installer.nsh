@@ -113,6 +113,121 @@ FunctionEnd
 !insertmacro RA3_WAIT_UNTIL_CLOSED ""
 !insertmacro RA3_WAIT_UNTIL_CLOSED "un."
 
+; ---- For all users, or only for the one who installs. For all users (the default for an
+; administrator) RA3 goes into Program Files, with its Start-menu folder and its uninstall entry
+; for everyone, which takes administrator rights; only for me, into the user's own programs
+; folder (%LOCALAPPDATA%\Programs\RA3), with the user's Start menu and an uninstall entry under
+; the user's registry, which takes none. The welcome page offers the two; silently, /CurrentUser
+; chooses "only for me" and /AllUsers "for all users". The installer asks for the highest rights
+; the user has: an administrator is asked to confirm, anyone else installs only for himself.
+  RequestExecutionLevel highest
+  Var RA3ForMe  ; 1: only for the user who installs
+
+; The mode from the command line and the user's rights, before the first page or the first
+; section. (CPack's .onInit has chosen for all users when the user is an administrator.)
+Function RA3InitMode
+  StrCpy $RA3ForMe 0
+  ${If} $SV_ALLUSERS != "AllUsers"
+    StrCpy $RA3ForMe 1
+  ${EndIf}
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/CurrentUser" $R1
+  ${IfNot} ${Errors}
+    StrCpy $RA3ForMe 1
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/AllUsers" $R1
+  ${IfNot} ${Errors}
+    StrCpy $RA3ForMe 0
+  ${EndIf}
+FunctionEnd
+
+; The folder (unless /D= gave one), the Start menu and the registry of the chosen mode.
+Function RA3ApplyMode
+  ${If} $RA3ForMe == 1
+    SetShellVarContext current
+    ${If} $IS_DEFAULT_INSTALLDIR == 1
+      StrCpy $INSTDIR "$LOCALAPPDATA\Programs\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
+    ${EndIf}
+  ${Else}
+    SetShellVarContext all
+    ${If} $IS_DEFAULT_INSTALLDIR == 1
+      StrCpy $INSTDIR "$PROGRAMFILES64\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+  !define MUI_PAGE_CUSTOMFUNCTION_PRE RA3WelcomePre
+  !define MUI_PAGE_CUSTOMFUNCTION_SHOW RA3WelcomeShow
+  !define MUI_PAGE_CUSTOMFUNCTION_LEAVE RA3WelcomeLeave
+; The two choices under the welcome text, as fields 4 and 5 of the page (CPack's script uses
+; the first Modern UI, whose pages are InstallOptions dialogs); the last page, which uses the
+; same dialog, writes its own fields 4 and 5 over them.
+Function RA3WelcomePre
+  Call RA3InitMode
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Settings" "NumFields" "5"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 3" "Bottom" "146"
+  ${If} $LANGUAGE == 1040
+    StrCpy $R0 "Per &tutti gli utenti del computer (con i diritti di amministratore)"
+    StrCpy $R1 "Solo per &me (senza diritti di amministratore)"
+  ${Else}
+    StrCpy $R0 "For &all users of this computer (with administrator rights)"
+    StrCpy $R1 "Only for &me (no administrator rights needed)"
+  ${EndIf}
+  ${If} $SV_ALLUSERS == "AllUsers"
+    StrCpy $R2 "GROUP"
+  ${Else}  ; no administrator: only for me
+    StrCpy $R2 "GROUP|DISABLED"
+  ${EndIf}
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Type" "RadioButton"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Text" $R0
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Flags" $R2
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Type" "RadioButton"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Text" $R1
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Flags" ""
+  ${If} $RA3ForMe == 1
+    StrCpy $R0 0
+  ${Else}
+    StrCpy $R0 1
+  ${EndIf}
+  IntOp $R1 1 - $R0
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "State" $R0
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "State" $R1
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Top" "150"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Bottom" "162"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Top" "166"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Bottom" "178"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Left" "120"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Right" "315"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Left" "120"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "Right" "315"
+FunctionEnd
+
+; The choices on the page's white.
+Function RA3WelcomeShow
+  FindWindow $R1 "#32770" "" $HWNDPARENT
+  GetDlgItem $R0 $R1 1203
+  SetCtlColors $R0 "000000" "FFFFFF"
+  GetDlgItem $R0 $R1 1204
+  SetCtlColors $R0 "000000" "FFFFFF"
+FunctionEnd
+
+Function RA3WelcomeLeave
+  !insertmacro MUI_INSTALLOPTIONS_READ $RA3ForMe "ioSpecial.ini" "Field 5" "State"
+  Call RA3ApplyMode
+FunctionEnd
+
+; The last page sets only what it needs of its fields 4 and 5: nothing of the choices may stay
+; ("Show LEGGIMI.txt" would be checked). Cleared as the installing page is left, once the
+; welcome dialog, which writes its states back as it closes, is long gone; called there by
+; CPACK_NSIS_PAGE_COMPONENTS, the place in CPack's script before that page.
+Function RA3InstFilesLeave
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "Flags" ""
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 4" "State" "0"
+  !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 5" "State" "0"
+FunctionEnd
+
 !define RA3_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
 
 ; Before any file is written, and before CPack's section makes the folder: the chosen folder,
@@ -120,6 +235,10 @@ FunctionEnd
 ; uninstaller. A section of its own, defined before CPack's, runs before it; so a cancel here
 ; leaves nothing behind, not even an empty folder.
 Section "-Before installing"
+  ${If} ${Silent}  ; else the welcome page has chosen
+    Call RA3InitMode
+    Call RA3ApplyMode
+  ${EndIf}
   Push $INSTDIR
   Call RA3WaitUntilClosed
   ReadRegStr $R0 SHCTX "${RA3_UNINSTALL_KEY}" "UninstallString"
@@ -172,8 +291,15 @@ SectionEnd
   ${EndIf}
 !macroend
 
-; First in the uninstalling section, before anything is removed.
+; First in the uninstalling section, before anything is removed. CPack's uninstaller looks at
+; the registry and the Start menu of all users when an administrator runs it: an installation
+; only for one user has its entry under that user's registry, and is removed from there.
 !macro RA3_BEFORE_UNINSTALL
+  ReadRegStr $R0 HKCU "${RA3_UNINSTALL_KEY}" "UninstallString"
+  ${If} $R0 == '"$INSTDIR\Uninstall.exe"'
+    SetShellVarContext current
+    ReadRegStr $START_MENU SHCTX "${RA3_UNINSTALL_KEY}" "StartMenu"
+  ${EndIf}
   Push $INSTDIR
   Call un.RA3WaitUntilClosed
 !macroend
