@@ -169,10 +169,10 @@ Function RA3WelcomePre
   !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Settings" "NumFields" "5"
   !insertmacro MUI_INSTALLOPTIONS_WRITE "ioSpecial.ini" "Field 3" "Bottom" "146"
   ${If} $LANGUAGE == 1040
-    StrCpy $R0 "Per &tutti gli utenti del computer (con i diritti di amministratore)"
+    StrCpy $R0 "Per &tutti gli utenti (con i diritti di amministratore)"
     StrCpy $R1 "Solo per &me (senza diritti di amministratore)"
   ${Else}
-    StrCpy $R0 "For &all users of this computer (with administrator rights)"
+    StrCpy $R0 "For &all users (with administrator rights)"
     StrCpy $R1 "Only for &me (no administrator rights needed)"
   ${EndIf}
   ${If} $SV_ALLUSERS == "AllUsers"
