@@ -23,6 +23,7 @@ import session  # noqa: E402
 
 BINARY = sys.argv[1]
 ANSWER_LIMIT = 5  # seconds that ra3 gives an X server to answer
+CLOSING_STARTS = 200
 checks = session.Checks()
 
 
@@ -32,7 +33,7 @@ class FakeXServer:
     or holds it and never answers."""
 
     def __init__(self, answer):
-        self.answer = answer  # "close" or "never"
+        self.answer = answer  # "close", "never", or "none": the name is held, nothing listens
         self.held = []
 
     def __enter__(self):
@@ -45,9 +46,10 @@ class FakeXServer:
             except OSError:
                 listener.close()
                 continue
-            listener.listen(8)
             self.listener, self.display = listener, f":{number}"
-            threading.Thread(target=self.serve, daemon=True).start()
+            if self.answer != "none":
+                listener.listen(8)
+                threading.Thread(target=self.serve, daemon=True).start()
             return self
         sys.exit("no unused display number")
 
@@ -66,12 +68,6 @@ class FakeXServer:
         self.listener.close()
         for client in self.held:
             client.close()
-
-
-def unused_display():
-    with FakeXServer("close") as server:
-        display = server.display
-    return display  # free again once the test's socket is closed
 
 
 def environment(locale, **variables):
@@ -113,7 +109,10 @@ def expect(case, env, words, waits=False):
 def main():
     with tempfile.TemporaryDirectory(prefix="ra3-no-display-") as runtime:
         os.chmod(runtime, 0o700)
-        dead = unused_display()
+        # A display number whose socket name the test holds without listening: a connection
+        # to it is refused, and no X server that starts meanwhile can take the number.
+        nobody = FakeXServer("none").__enter__()
+        dead = nobody.display
         wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "wayland-none"}
         cases = [
             ("no display, Italian", environment(ITALIAN),
@@ -135,9 +134,20 @@ def main():
         ]
         for case, env, words in cases:
             expect(case, env, words)
+        nobody.__exit__()
         with FakeXServer("close") as server:
             expect("an X server that closes the connection", environment(ENGLISH, DISPLAY=server.display),
                    [f"the X server of DISPLAY={server.display} does not answer"])
+            # Whether the server's close comes before the first request is written is a race
+            # that a single start may well not meet: many starts, each of a few milliseconds.
+            statuses = {}
+            for _ in range(CLOSING_STARTS):
+                status = subprocess.run([BINARY], env=environment(ENGLISH, DISPLAY=server.display),
+                                        capture_output=True, timeout=ANSWER_LIMIT * 4).returncode
+                statuses[status] = statuses.get(status, 0) + 1
+            checks.check(statuses == {1: CLOSING_STARTS},
+                         f"{CLOSING_STARTS} starts against a server that closes the connection "
+                         f"each end with status 1 (statuses and their counts: {statuses})")
         with FakeXServer("never") as server:
             expect("an X server that never answers", environment(ITALIAN, DISPLAY=server.display),
                    [f"DISPLAY={server.display} non ha risposto entro {ANSWER_LIMIT} secondi"],

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -55,6 +57,13 @@ XServerAnswer askXServer(std::chrono::milliseconds limit) {
     auto attempt = std::make_shared<Attempt>();
     if (::pipe2(attempt->pipe, O_CLOEXEC) != 0) return {XServerAnswer::Kind::refused, {}};
     std::thread([attempt] {
+        // A server that closes the connection at once makes the library's first write fail.
+        // That write must fail with EPIPE, not end the whole program by SIGPIPE before it has
+        // said why; the signal goes to the thread that wrote, so blocking it here is enough.
+        sigset_t brokenPipe;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
         std::shared_ptr<xcb_connection_t> connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
         if (xcb_connection_has_error(connection.get()) == 0) {
             const std::lock_guard lock(attempt->answered);
