@@ -559,6 +559,16 @@ def check_children(calendar, reader):
                 "Frame1 3": (ROLE_GROUPING, "Note:", " ".join(str(v) for v in frame))}
     check(seen == expected, f"children 46 and 47 of Picture5 and 2 and 3 of Frame1 are the buttons "
                             f"and the group box, with their names and places (read {seen})")
+    # Past the last label the next child is the first button; the button with the keyboard
+    # focus is the container's focused child.
+    after_labels = [reader.ask("next Picture5 45"), reader.ask("next Frame1 1")]
+    calendar.click("Command8")
+    calendar.click("Command9")  # back to the month shown before, with the focus on "<"
+    focused = [probe.ask("focus"), reader.ask("focus Picture5")]
+    check(after_labels == ["object\tMese precedente", "object\tRitorna al giorno corrente"] and
+          focused == ["Command9", "object\tMese precedente"],
+          f"after the labels a reader goes on to the buttons, and finds the one with the focus "
+          f"(next: {after_labels}; focus on {focused})")
 
 
 def check_cell_events(calendar, reader, today):
@@ -1067,13 +1077,14 @@ def check_hidden_to_reader(calendar, args):
         left, top, width, height = probe.rect("Command9")
         hit = reader.ask(f"hit {left + width // 2} {top + height // 2}").split("\t")[0]
         check(hit not in ("Command9", "Picture5"), f"where \"<\" was a reader finds {hit}, not the hidden button")
-        before = (probe.text("NMese"), probe.text("meseparola"))
-        answers = [reader.ask(f"press {name}") for name in ("Command9", "Command8")]
-        time.sleep(1)
-        after = (probe.text("NMese"), probe.text("meseparola"))
-        check(all(a != "ok" for a in answers) and after == before and
+        answers, months = [], [probe.text("NMese")]
+        for name in ("Command8", "Command9"):  # each alone: the two would undo each other
+            answers.append(reader.ask(f"press {name}"))
+            time.sleep(1)
+            months.append(probe.text("NMese"))
+        check(all(a != "ok" for a in answers) and len(set(months)) == 1 and
               probe.text("risultato") == "Anno inesistente",
-              f"their default action does nothing (answers {answers}; month {before} to {after})")
+              f"their default action does nothing (answers {answers}; month {months})")
     finally:
         reader.close()
 

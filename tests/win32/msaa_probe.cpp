@@ -21,6 +21,10 @@
 //                 child's id, or "object" and "-" for one given as an object of its own; then
 //                 role, name, state and place on the screen (left top width height); then "end"
 //   child NAME ID role, name, state and place of the container's child ID, asked by its id
+//   focus NAME    the container's child that has the focus (get_accFocus), named as "next"
+//   next NAME ID  where a reader goes from the container's child ID to the next (accNavigate):
+//                 "number" and the label or control, "object" and the name of the object
+//                 handed out, or "none"
 //   hit X Y       what a reader finds at the point of the screen (AccessibleObjectFromPoint): the
 //                 control or label, its role and name
 //   watch         from now on, records the events of the calendar's controls and labels: focus,
@@ -283,6 +287,24 @@ void sayChildren(HWND container) {
     object->Release();
 }
 
+// A child a reader is handed by the container's object, as "next" and "focus" name it.
+std::string handedChild(HWND container, IAccessible* object, HRESULT result, VARIANT& child) {
+    std::string answer = "none";
+    if (result == S_OK && child.vt == VT_I4) {
+        answer = "number\t" + elementName(container, child.lVal);
+    } else if (result == S_OK && child.vt == VT_DISPATCH && child.pdispVal) {
+        IAccessible* inner = nullptr;
+        if (SUCCEEDED(child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&inner)))) {
+            answer = "object\t" + text(&IAccessible::get_accName, inner, CHILDID_SELF);
+            inner->Release();
+        }
+    }
+    (void)object;
+    VariantClear(&child);
+    return answer;
+}
+
 std::string hitTest(long x, long y) {
     IAccessible* object = nullptr;
     VARIANT child;
@@ -434,6 +456,26 @@ int main() {
                 }
             }
             if (command == "children") say("end");
+        } else if (command == "focus" || command == "next") {
+            const std::size_t blank2 = argument.find(' ');
+            const std::string target = argument.substr(0, blank2);
+            std::string answer = "unknown";
+            for (const auto& [name, control] : controls(main)) {
+                if (name != target) continue;
+                if (IAccessible* object = accessibleOf(control)) {
+                    VARIANT child;
+                    VariantInit(&child);
+                    const HRESULT result =
+                        command == "focus"
+                            ? object->get_accFocus(&child)
+                            : object->accNavigate(
+                                  NAVDIR_NEXT, childVariant(std::stol(argument.substr(blank2 + 1))),
+                                  &child);
+                    answer = handedChild(control, object, result, child);
+                    object->Release();
+                }
+            }
+            say(answer);
         } else if (command == "hit") {
             std::istringstream point(argument);
             long x = 0, y = 0;
