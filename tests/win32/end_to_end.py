@@ -27,6 +27,7 @@ import argparse
 import datetime
 import math
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -107,28 +108,50 @@ def unescape(text):
     return "".join(out)
 
 
+# How long a probe may take over one line of its answer. A read that hangs is a failure with a
+# message, not a stop at the test's time-out.
+ANSWER_SECONDS = 60
+
+
 class Probe:
     """window_probe.exe, one command a line."""
 
-    def __init__(self, session, program):
+    PROGRAM = "window_probe.exe"
+
+    def __init__(self, session, program, calendar_process=None):
         self.process = session.start(program, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL)
+        self.calendar_process = calendar_process  # ra3.exe, to say how it is when a read hangs
+        self._pending = b""
+
+    def _line(self, command):
+        """The next line of the answer, within ANSWER_SECONDS."""
+        deadline = time.monotonic() + ANSWER_SECONDS
+        while b"\n" not in self._pending:
+            left = deadline - time.monotonic()
+            ready = select.select([self.process.stdout], [], [], max(left, 0))[0] if left > 0 else []
+            if not ready:
+                calendar = self.calendar_process
+                state = ("running" if calendar.poll() is None else f"ended with status {calendar.returncode}"
+                         ) if calendar else "not watched"
+                sys.exit(f"{self.PROGRAM} answered nothing to {command!r} within {ANSWER_SECONDS} s "
+                         f"(ra3.exe {state})")
+            chunk = os.read(self.process.stdout.fileno(), 65536)
+            if not chunk:
+                sys.exit(f"{self.PROGRAM} ended at {command!r}")
+            self._pending += chunk
+        line, self._pending = self._pending.split(b"\n", 1)
+        return line.decode("utf-8").rstrip("\r")
 
     def ask(self, command):
         self.process.stdin.write((command + "\n").encode())
         self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            sys.exit(f"window_probe.exe ended at {command!r}")
-        return line.decode("utf-8").rstrip("\r\n")
+        return self._line(command)
 
     def ask_list(self, command):
         lines = [self.ask(command)]
         while lines[-1] != "end":
-            line = self.process.stdout.readline()
-            if not line:
-                sys.exit(f"window_probe.exe ended at {command!r}")
-            lines.append(line.decode("utf-8").rstrip("\r\n"))
+            lines.append(self._line(command))
         return lines[:-1]
 
     def rect(self, name):
@@ -167,6 +190,8 @@ def windows_path(path):
 class ScreenReader(Probe):
     """msaa_probe.exe: the calendar through the system's accessibility layer."""
 
+    PROGRAM = "msaa_probe.exe"
+
     def tree(self):
         found = {}
         for line in self.ask_list("tree"):
@@ -187,7 +212,7 @@ class Calendar:
         started = time.monotonic()
         self.process = session.start(program, env=env or session.env, cwd=cwd,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.probe = Probe(session, args.probe)
+        self.probe = Probe(session, args.probe, self.process)
         if self.probe.ask("wait") != "ok":
             sys.exit("ra3.exe showed no window within 60 s:\n" + self.stderr())
         self.seconds_to_window = time.monotonic() - started
@@ -386,8 +411,10 @@ def check_day_mark(calendar, session, today):
         break
 
 
-# The roles of the system's accessibility layer.
-ROLE_GROUPING, ROLE_COLUMN_HEADER, ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 20, 25, 41, 43
+# The roles and states of the system's accessibility layer.
+ROLE_GROUPING, ROLE_TABLE, ROLE_COLUMN_HEADER, ROLE_CELL = 20, 24, 25, 29
+ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON = 41, 43
+STATE_SELECTED = 0x2
 # What a screen reader calls each push button, in the window's words.
 BUTTON_NAMES = {
     "Command7": "Aumenta le decine del giorno", "Command6": "Aumenta le unità del giorno",
@@ -404,6 +431,168 @@ GROUPS = {"Picture4": "Risultato", "Picture2": "Giorno", "Picture3": "Mese", "Pi
           "Picture8": "Calendario del mese", "Picture5": "Mese in griglia", "Frame1": "Note"}
 
 
+def open_reader(calendar, args):
+    """msaa_probe.exe beside the calendar, or None when it finds no window."""
+    reader = ScreenReader(calendar.session, args.msaa, calendar.process)
+    if reader.ask("wait") != "ok":
+        check(False, "msaa_probe.exe finds the calendar's window")
+        reader.close()
+        return None
+    return reader
+
+
+def month_title(year, month):
+    """The grid title: the month word in capitals and the year, after a blank."""
+    return f" {MONTHS[month - 1].upper()} {year}"
+
+
+def month_cells(year, month):
+    """The cells that show a day in a regular month, by day: (cell, row, column)."""
+    first = calendar_weekday(year, month, 1)
+    return {day: (f"Label2_{first + day}", (first + day - 1) // 7, (first + day - 1) % 7)
+            for day in range(1, month_length(year, month) + 1)}
+
+
+def check_month_table(reader, args, today):
+    """The month as a reader walks its table: named by the title, the seven weekday headers,
+    a cell for each day of the month and none for the empty places, each cell under the header
+    of its weekday, with the day a week before above it, a week after below it, and the days
+    before and after it on either side within its row; the chosen day the one selected. Against
+    the calendar worked out here."""
+    rows = reader.ask_list("table")
+    with open(os.path.join(args.screenshots, "win32-msaa-table.txt"), "w", encoding="utf-8") as out:
+        out.write("\n".join(rows) + "\n")
+    head = rows[0].split("\t")
+    year, month = today.year, today.month
+    cells = month_cells(year, month)
+    chosen = cells[today.day][0]
+    check(head[:3] == ["table", str(ROLE_TABLE), month_title(year, month)] and
+          head[4] == "Mese in griglia" and head[5] == chosen,
+          f"Picture5 reads as a table named {month_title(year, month)!r} with {chosen} selected ({head})")
+    read = {}
+    for row in rows[1:]:
+        name, role, caption, state, up, down, left, right, header = row.split("\t")
+        read[name] = (int(role), caption, int(state, 16), up, down, left, right, header)
+    headers = {f"Label2_{38 + c}": WEEKDAY_HEADERS[c] for c in range(7)}
+    read_cells = sorted(n for n, r in read.items() if r[0] == ROLE_CELL)
+    check(read_cells == sorted(c for c, _, _ in cells.values()),
+          f"the table has a cell for each of the {len(cells)} days and none for the empty places "
+          f"(cells {len(read_cells)}: {sorted(set(read_cells) ^ {c for c, _, _ in cells.values()})} differ)")
+    check({n: read.get(n, (None, None))[:2] for n in headers} ==
+          {n: (ROLE_COLUMN_HEADER, h) for n, h in headers.items()},
+          f"its column headers are lunedì to domenica ({[read.get(n) for n in headers]})")
+    by_place = {(row, column): cell for cell, row, column in cells.values()}
+    wrong = []
+    for day, (cell, row, column) in cells.items():
+        if cell not in read:
+            continue
+        wanted = (ROLE_CELL, str(day), by_place.get((row - 1, column), f"Label2_{38 + column}"),
+                  by_place.get((row + 1, column), "-"), by_place.get((row, column - 1), "-"),
+                  by_place.get((row, column + 1), "-"), WEEKDAY_HEADERS[column],
+                  day == today.day)
+        role, caption, state, up, down, left, right, header = read[cell]
+        seen = (role, caption, up, down, left, right, header, bool(state & STATE_SELECTED))
+        if seen != wanted:
+            wrong.append((day, seen, wanted))
+    check(not wrong, f"each day's cell lies under its weekday, between the days around it, and only "
+                     f"the chosen day {today.day} is selected (wrong, read and wanted: {wrong})")
+
+
+def check_hit_tests(calendar, reader):
+    """What a reader finds where it points: the month display shown, never the hidden one; where
+    two labels overlap, the one painted on top (the later digit); the notes over the frame's
+    group box; the buttons of the grid."""
+    probe = calendar.probe
+
+    def centre(rect):
+        left, top, width, height = rect
+        return left + width // 2, top + height // 2
+
+    def found(point):
+        return reader.ask(f"hit {point[0]} {point[1]}").split("\t")[0]
+
+    display = centre(probe.rect("meseparola"))
+    shown = [found(display)]
+    calendar.click("meseparola")
+    wait_for(lambda: probe.label("NMese")[0], 5)
+    shown.append(found(display))
+    calendar.click("NMese")
+    wait_for(lambda: probe.label("meseparola")[0], 5)
+    check(shown == ["meseparola", "NMese"],
+          f"over the month display a reader finds the one shown, the word and then the number ({shown})")
+    overlaps = {}
+    for below, above in (("g1", "g2"), ("a1", "a2"), ("a2", "a3"), ("a3", "a4")):
+        lower, upper = probe.rect(below), probe.rect(above)
+        left, right = max(lower[0], upper[0]), min(lower[0] + lower[2], upper[0] + upper[2])
+        top, bottom = max(lower[1], upper[1]), min(lower[1] + lower[3], upper[1] + upper[3])
+        if left < right and top < bottom:
+            overlaps[above] = found(((left + right - 1) // 2, (top + bottom) // 2))
+    check(len(overlaps) == 4 and all(seen == above for above, seen in overlaps.items()),
+          f"where two digits overlap a reader finds the one painted on top, the later "
+          f"(found {overlaps})")
+    others = {name: found(centre(probe.rect(name))) for name in ("Label1", "Command1", "Command9",
+                                                                  "Command8", "Label2_44")}
+    check(others == {name: name for name in others},
+          f"over the notes, the buttons of the frame and of the grid and a header a reader finds "
+          f"them ({others})")
+
+
+def check_children(calendar, reader):
+    """The windows inside the containers that paint labels, where a reader looks for them: as
+    objects among the children, and by their numbers after the labels (46 and 47 in Picture5,
+    2 and 3 in Frame1), with their role, name and place."""
+    probe = calendar.probe
+    rect = lambda name: " ".join(str(v) for v in probe.rect(name))  # noqa: E731
+    objects = [line.split("\t")[2:] for line in reader.ask_list("children Picture5")
+               if line.startswith("object")]
+    wanted = [[str(ROLE_PUSH_BUTTON), "Mese precedente", "0", rect("Command9")],
+              [str(ROLE_PUSH_BUTTON), "Mese successivo", "0", rect("Command8")]]
+    check([o[:2] + o[3:] for o in objects] == [w[:2] + w[3:] for w in wanted],
+          f"Picture5 gives its buttons as objects among its children, at their places ({objects})")
+    numbered = {f"Picture5 {n}": reader.ask(f"child Picture5 {n}").split("\t") for n in (46, 47)}
+    numbered.update({f"Frame1 {n}": reader.ask(f"child Frame1 {n}").split("\t") for n in (2, 3)})
+    frame = probe.rect("Frame1")
+    seen = {k: (int(v[0]), v[1], v[3]) for k, v in numbered.items()}
+    expected = {"Picture5 46": (ROLE_PUSH_BUTTON, "Mese precedente", rect("Command9")),
+                "Picture5 47": (ROLE_PUSH_BUTTON, "Mese successivo", rect("Command8")),
+                "Frame1 2": (ROLE_PUSH_BUTTON, "Ritorna al giorno corrente", rect("Command1")),
+                "Frame1 3": (ROLE_GROUPING, "Note:", " ".join(str(v) for v in frame))}
+    check(seen == expected, f"children 46 and 47 of Picture5 and 2 and 3 of Frame1 are the buttons "
+                            f"and the group box, with their names and places (read {seen})")
+    # Past the last label the next child is the first button; the button with the keyboard
+    # focus is the container's focused child.
+    after_labels = [reader.ask("next Picture5 45"), reader.ask("next Frame1 1")]
+    calendar.click("Command8")
+    calendar.click("Command9")  # back to the month shown before, with the focus on "<"
+    focused = [probe.ask("focus"), reader.ask("focus Picture5")]
+    check(after_labels == ["object\tMese precedente", "object\tRitorna al giorno corrente"] and
+          focused == ["Command9", "object\tMese precedente"],
+          f"after the labels a reader goes on to the buttons, and finds the one with the focus "
+          f"(next: {after_labels}; focus on {focused})")
+
+
+def check_cell_events(calendar, reader, today):
+    """When the chosen day moves, a reader hears of the old cell's and the new cell's new
+    description, and that the new cell is selected."""
+    day = today.day
+    step, undo, other = ("Command6", "Command4", day + 1) if day % 10 != 9 else ("Command4", "Command6", day - 1)
+    if other > month_length(today.year, today.month) or other == 0:
+        step, undo, other = "Command4", "Command6", day - 1
+    cells = month_cells(today.year, today.month)
+    reader.ask("watch")
+    pressed = reader.ask(f"press {step}")
+    wait_for(lambda: calendar.probe.text("g2") == str(other % 10), 5)
+    events = reader.ask_list("events")
+    heard = sorted(e for e in events if e.split("\t")[0] in ("description", "selection"))
+    wanted = sorted([f"description\t{cells[day][0]}", f"description\t{cells[other][0]}",
+                     f"selection\t{cells[other][0]}"])
+    check(pressed == "ok" and heard == wanted,
+          f"the chosen day moved from {day} to {other}: a reader hears the description of both cells "
+          f"and the selection of the new one (heard {heard})")
+    reader.ask(f"press {undo}")
+    wait_for(lambda: calendar.probe.text("g2") == str(day % 10), 5)
+
+
 def check_screen_reader(calendar, args, today):
     """The calendar as a screen reader reads it through the system's accessibility layer
     (oleacc, from another process): every push button by the name the window gives it, the
@@ -411,11 +600,10 @@ def check_screen_reader(calendar, args, today):
     display a button whose description says what it shows; pressed there, the buttons and the
     month display do what their click does; a year step tells of the names that changed, each
     once, and of no other."""
-    reader = ScreenReader(calendar.session, args.msaa)
+    reader = open_reader(calendar, args)
+    if not reader:
+        return
     try:
-        if reader.ask("wait") != "ok":
-            check(False, "msaa_probe.exe finds the calendar's window")
-            return
         tree = reader.tree()
         with open(os.path.join(args.screenshots, "win32-msaa-tree.txt"), "w", encoding="utf-8") as out:
             for name in sorted(tree):
@@ -429,20 +617,26 @@ def check_screen_reader(calendar, args, today):
         check(headers == [(h, ROLE_COLUMN_HEADER) for h in WEEKDAY_HEADERS],
               f"the weekday headers read as column headers lunedì to domenica ({headers})")
         groups = {n: (tree[n]["name"], tree[n]["role"]) for n in GROUPS}
-        check(groups == {n: (g, ROLE_GROUPING) for n, g in GROUPS.items()},
+        groups.pop("Picture5")  # a table, read below
+        check(groups == {n: (g, ROLE_GROUPING) for n, g in GROUPS.items() if n != "Picture5"},
               f"the containers read as named groups ({groups})")
         chosen = [n for n, facts in tree.items() if facts["description"] == "Giorno scelto"]
         wanted = day_cell(today.year, today.month, today.day)
         check(chosen == [wanted] and tree[wanted]["name"] == str(today.day) and
-              tree[wanted]["role"] == ROLE_STATIC_TEXT,
+              tree[wanted]["role"] == ROLE_CELL and tree[wanted]["state"] & STATE_SELECTED,
               f"only the chosen day {wanted} is described as chosen ({chosen}, {tree.get(wanted)})")
         check(tree["risultato"]["name"] == WEEKDAYS[today.weekday()] and
               tree["risultato"]["description"] == "Giorno della settimana",
               f"the headline reads the weekday ({tree['risultato']})")
         # The labels are no windows: each is a child of its container's accessible object, at
         # its place in the design, hidden ones marked invisible.
-        missing = [n for n in LABEL_NAMES if n not in tree]
-        check(not missing, f"every label is a child of its container's accessible object (missing: {missing})")
+        # The cells that show no day are no children.
+        days = {cell for cell, _, _ in month_cells(today.year, today.month).values()}
+        blank = {f"Label2_{i}" for i in range(1, 38)} - days
+        missing = [n for n in LABEL_NAMES if n not in tree and n not in blank]
+        check(not missing and not blank & set(tree),
+              f"every label is a child of its container's accessible object, but the empty cells "
+              f"(missing: {missing}; empty cells read: {sorted(blank & set(tree))})")
         classes = sorted(c.lower() for c in calendar.probe.ask_list("children"))
         wanted = sorted(["button"] * (len(BUTTON_NAMES) + 1) + ["ra3.box"] * len(GROUPS))
         check(classes == wanted, f"the window's only child windows are the 17 push buttons, the frame's group "
@@ -483,9 +677,11 @@ def check_screen_reader(calendar, args, today):
         year = today.year - today.year % 10 + (today.year % 10 + 1) % 10
         pressed = reader.ask("press a4sopra")
         wait_for(lambda: calendar.probe.text("a4") == str(year % 10), 5)
-        events = reader.ask_list("events")
+        events = [e.split("\t")[1] for e in reader.ask_list("events") if e.startswith("name\t")]
         after = reader.tree()
-        changed = sorted(n for n in after if after[n]["name"] != before[n]["name"])
+        # A cell that comes to show a day, or shows none any more, changes its name too.
+        changed = sorted(n for n in set(after) | set(before)
+                         if after.get(n, {}).get("name") != before.get(n, {}).get("name"))
         weekday = weekday_of(year, today.month, today.day)
         check(pressed == "ok" and after["risultato"]["name"] == (weekday or "Giorno inesistente") and
               after["a4"]["name"] == str(year % 10),
@@ -495,6 +691,10 @@ def check_screen_reader(calendar, args, today):
               f"the year step tells of each name that changed once and of no other "
               f"(changed {changed}, events {sorted(events)})")
         calendar.click("a4sotto")
+        check_month_table(reader, args, today)
+        check_cell_events(calendar, reader, today)
+        check_hit_tests(calendar, reader)
+        check_children(calendar, reader)
         check_presses(calendar, reader, today)
     finally:
         reader.close()
@@ -596,10 +796,10 @@ def check_presses(calendar, reader, today):
         wait_for(lambda: digits_of(reader.tree()) == shown, 5)
         tree = reader.tree()
         chosen = [n for n in (f"Label2_{i}" for i in range(1, 38))
-                  if tree[n]["description"] == "Giorno scelto"]
+                  if tree.get(n, {}).get("description") == "Giorno scelto"]
         headline, cell = expected_reading(date.year, date.month, date.day)
         seen = (answer, digits_of(tree), tree["risultato"]["name"], chosen,
-                tree[cell]["name"] if cell else None)
+                tree.get(cell, {}).get("name") if cell else None)
         wanted = ("ok", shown, headline, [cell] if cell else [], str(date.day) if cell else None)
         if date.year == 0:  # the grid is hidden with its cells
             seen, wanted = seen[:3], wanted[:3]
@@ -681,6 +881,46 @@ def check_focus_keys(calendar):
     check(probe.text("a4") == str((int(before) - 1) % 10),
           f"the space bar presses the year's \"-\" when it has the focus ({before} to {probe.text('a4')})")
     calendar.click("a4sopra")
+
+
+def check_display_focus(calendar, args, today):
+    """A reader's focus follows the keyboard's on the month display: a mouse click on it leaves
+    the keyboard focus on the button clicked before and tells of no focus; the space bar on the
+    display, which has the focus, tells that the focus is now on the one it shows."""
+    probe, session = calendar.probe, calendar.session
+    reader = open_reader(calendar, args)
+    if not reader:
+        return
+    try:
+        calendar.click("a4sopra")
+        calendar.click("a4sotto")
+        before = probe.ask("focus")
+        reader.ask("watch")
+        calendar.click("meseparola")
+        wait_for(lambda: probe.label("NMese")[0], 5)
+        focus_events = [e for e in reader.ask_list("events") if e.startswith("focus")]
+        check(before == "a4sotto" and probe.ask("focus") == "a4sotto" and not focus_events,
+              f"a click on the month display switches it and leaves the focus on {before} "
+              f"(focus on {probe.ask('focus')}, focus events {focus_events})")
+        calendar.click("NMese")
+        wait_for(lambda: probe.label("meseparola")[0], 5)
+        session.xdotool("windowfocus", "--sync", calendar.x_window)
+        for _ in READING_ORDER:
+            if probe.ask("focus") == "meseparola":
+                break
+            session.xdotool("key", "Tab")
+            time.sleep(0.1)
+        reader.ask("watch")
+        session.xdotool("key", "space")
+        wait_for(lambda: probe.label("NMese")[0], 5)
+        focus_events = [e for e in reader.ask_list("events") if e.startswith("focus")]
+        check(focus_events == ["focus\tNMese"],
+              f"the space bar on the focused month word tells a reader that the focus is on the "
+              f"number now shown (focus events {focus_events})")
+        session.xdotool("key", "space")
+        wait_for(lambda: probe.label("meseparola")[0], 5)
+    finally:
+        reader.close()
 
 
 def check_month_keys(calendar, today):
@@ -813,9 +1053,63 @@ def check_year_zero(calendar, session, args, dpi):
                           scaled(3600, dpi) - scaled(840, dpi), 1)[0]
     dark = sum(1 for p in base if max(p) < 64)
     check(dark == len(base), f"the triangle's base is drawn ({dark} of {len(base)} pixels)")
+    check_hidden_to_reader(calendar, args)
     calendar.click("Command1")
     check(probe.label("Picture5")[0] and probe.text("risultato") in WEEKDAYS,
           "\"Ritorna al giorno corrente\" brings back today and the grid")
+
+
+def check_hidden_to_reader(calendar, args):
+    """In year 0 the grid's "<" and ">" are hidden with it: to a reader they are invisible,
+    where the grid was it finds neither, and their default action does nothing."""
+    probe = calendar.probe
+    reader = open_reader(calendar, args)
+    if not reader:
+        return
+    try:
+        tree = reader.tree()
+        states = {n: bool(tree.get(n, {}).get("state", 0) & STATE_INVISIBLE) for n in ("Command9", "Command8")}
+        numbered = {n: bool(int(reader.ask(f"child Picture5 {n}").split("\t")[2], 16) & STATE_INVISIBLE)
+                    for n in (46, 47)}
+        check(all(states.values()) and all(numbered.values()),
+              f"in year 0 \"<\" and \">\" read as invisible, as themselves and as children 46 and 47 "
+              f"of Picture5 ({states}, {numbered})")
+        left, top, width, height = probe.rect("Command9")
+        hit = reader.ask(f"hit {left + width // 2} {top + height // 2}").split("\t")[0]
+        check(hit not in ("Command9", "Picture5"), f"where \"<\" was a reader finds {hit}, not the hidden button")
+        answers, months = [], [probe.text("NMese")]
+        for name in ("Command8", "Command9"):  # each alone: the two would undo each other
+            answers.append(reader.ask(f"press {name}"))
+            time.sleep(1)
+            months.append(probe.text("NMese"))
+        check(all(a != "ok" for a in answers) and len(set(months)) == 1 and
+              probe.text("risultato") == "Anno inesistente",
+              f"their default action does nothing (answers {answers}; month {months})")
+    finally:
+        reader.close()
+
+
+def check_reform_note(calendar, args):
+    """On 10 October 1582 the note is longer than Label1 shows: a reader hears it whole, as its
+    description."""
+    probe = calendar.probe
+    steps = [("a1", "a1sopra", "1"), ("a2", "a2sopra", "5"), ("a3", "a3sopra", "8"),
+             ("a4", "a4sopra", "2"), ("NMese", "Command2", "10"), ("g1", "Command7", "1"),
+             ("g2", "Command6", "0")]
+    reached = all(set_digit(calendar, *step) for step in steps)
+    reader = open_reader(calendar, args)
+    if not reader:
+        return
+    try:
+        note = reader.tree()["Label1"]
+        whole = probe.text("Label1")
+        check(reached and probe.text("risultato") == "Giorno inesistente" and
+              note["description"] == whole and whole != "Note sulla data",
+              f"on 10/10/1582 a reader hears the note whole as its description "
+              f"({note['description']!r}; the note {whole!r})")
+    finally:
+        reader.close()
+    calendar.click("Command1")
 
 
 def end_to_end(args):
@@ -855,12 +1149,16 @@ def end_to_end(args):
         step('focus keys')
         check_month_keys(calendar, today)
         step('month display by the keyboard')
+        check_display_focus(calendar, args, today)
+        step("a reader's focus on the month display")
         check_boxes(calendar, session, args)
         step('boxes')
         check_dos_edition(calendar, session, folder, report)
         step('DOS edition')
         check_year_zero(calendar, session, args, 96)
         step('year 0')
+        check_reform_note(calendar, args)
+        step('the note of 10/10/1582')
         calendar.keys("alt+f", "e")
         status = calendar.wait_exit()
         check(status == 0, f"\"Esci\" ends ra3.exe with status 0 (status {status})")
@@ -1001,6 +1299,29 @@ def check_bold_arrows(calendar, session, dpi, fonts):
           f"a column, the crossbar of \"+\" {thin:.1f}")
 
 
+def check_bitmap_note(calendar, session, dpi, fonts):
+    """The note's 8 points in the bitmap "MS Sans Serif" wherever that face has the size: the
+    first line of the note on the screen is, pixel for pixel, the line as the probe draws it in
+    that face. Where the face has no such size (or is no bitmap) the window may take another."""
+    probe = calendar.probe
+    line = probe.text("Label1").split("\n")[0]
+    drawn = probe.ask_list(f"bitmap-ink 8 {line}")
+    if drawn == ["none"]:
+        print(f"     with {fonts} at {dpi} dpi \"MS Sans Serif\" has no bitmap of 8 points")
+        return False
+    width, height = (int(v) for v in drawn[0].split())
+    left, top, box_width, _ = probe.rect("Label1")
+    rows = session.pixels(left, top, min(width, box_width), height)
+    background = rows[-1][-1]
+    shown = ["".join("." if p == background else "#" for p in row) for row in rows]
+    wanted = [row[:min(width, box_width)] for row in drawn[1:]]
+    differing = sum(a != b for r, w in zip(shown, wanted) for a, b in zip(r, w))
+    check(shown == wanted,
+          f"with {fonts} at {dpi} dpi the note's 8 points are the bitmap \"MS Sans Serif\": its first "
+          f"line {line!r} matches that face's drawing ({differing} of {width * height} pixels differ)")
+    return True
+
+
 def check_picture8_border(calendar, session, dpi):
     """Picture8 spans the client area: its sunken border ends on the client area's last column,
     with the same two colours on the right as along its bottom."""
@@ -1043,6 +1364,7 @@ def scaling(args):
     os.makedirs(args.screenshots, exist_ok=True)
     prefix = os.environ["WINEPREFIX"]
     installed = []
+    bitmap_sizes = []
     try:
         for fonts in ("the desktop's fonts", "Wine's own fonts"):
             if fonts == "Wine's own fonts":
@@ -1064,6 +1386,8 @@ def scaling(args):
                     check_picture8_border(calendar, session, dpi)
                     check_digit_height(calendar, session, dpi, fonts)
                     check_bold_arrows(calendar, session, dpi, fonts)
+                    if check_bitmap_note(calendar, session, dpi, fonts):
+                        bitmap_sizes.append((fonts, dpi))
                     session.screenshot(os.path.join(
                         args.screenshots, f"win32-{dpi}dpi-{fonts_name(fonts)}.png"))
                     check_whole_lines(calendar, session, dpi, fonts)
@@ -1074,6 +1398,9 @@ def scaling(args):
                     if calendar:
                         calendar.close()
                     session.close()
+        # Wine's own fonts give the bitmap face its 8 points at 96 dpi at least.
+        check(("Wine's own fonts", 96) in bitmap_sizes,
+              f"the bitmap \"MS Sans Serif\" was compared where it has 8 points ({bitmap_sizes})")
     finally:
         set_dpi(prefix, 96)
         for path in installed:

@@ -24,6 +24,11 @@
 //                     (else 0); then "end"
 //   syscolor N        the system colour of index N as red green blue
 //   windows           every visible top-level window of the desktop: class and title; "end"
+//   bitmap-ink POINTS TEXT
+//                     TEXT on one line in the bitmap face "MS Sans Serif" at POINTS and the
+//                     screen's dpi, black on white from the top left corner: "none" where that
+//                     face is not a bitmap of that height, else width and height, then one
+//                     line a row, "#" for ink and "." for none; then "end"
 //   quit
 
 #include <windows.h>
@@ -202,6 +207,51 @@ void listBoxes(HWND main) {
     say("end");
 }
 
+void sayBitmapInk(int points, const std::wstring& text) {
+    HDC screen = GetDC(nullptr);
+    const int height = MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    const bool bitmap = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0 &&
+                        std::wstring_view(face) == L"MS Sans Serif" &&
+                        metrics.tmHeight - metrics.tmInternalLeading == height;
+    if (!bitmap) {
+        say("none");
+    } else {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        HBITMAP image = CreateCompatibleBitmap(screen, size.cx, size.cy);
+        HGDIOBJ oldImage = SelectObject(dc, image);
+        RECT box{0, 0, size.cx, size.cy};
+        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        std::wstring line = text;
+        DrawTextW(dc, line.data(), static_cast<int>(line.size()), &box,
+                  DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);
+        say(std::to_string(size.cx) + " " + std::to_string(size.cy));
+        for (int y = 0; y < size.cy; ++y) {
+            std::string row;
+            for (int x = 0; x < size.cx; ++x) row += GetPixel(dc, x, y) == RGB(0, 0, 0) ? '#' : '.';
+            say(row);
+        }
+        SelectObject(dc, oldImage);
+        DeleteObject(image);
+    }
+    say("end");
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+}
+
 }  // namespace
 
 int main() {
@@ -222,6 +272,10 @@ int main() {
         } else if (command == "wait") {
             main = waitForCalendar();
             say(main ? "ok" : "none");
+        } else if (command == "bitmap-ink") {
+            const std::size_t blank2 = argument.find(' ');
+            sayBitmapInk(std::atoi(argument.substr(0, blank2).c_str()),
+                         ra3::wideText(argument.substr(blank2 + 1)));
         } else if (command == "windows") {
             for (HWND window : topLevelWindows()) {
                 if (IsWindowVisible(window)) {

@@ -24,17 +24,31 @@ struct AccessibleFacts {
     long state = 0;              // a painted label: STATE_SYSTEM_...
 };
 
-// A painted label is child 1 to paintedCount() of its control; the control's own children
-// follow it, numbered as the system numbers them from paintedCount() + 1 on.
+// A painted label is child 1 to paintedCount() of its control; the windows the control holds
+// follow it, from paintedCount() + 1 on, in the order of the windows (the top one first). A
+// reader meets every window and every painted label the source exposes, in that order; where
+// it points, a window lies above the painted labels unless they are painted on it.
 class AccessibleSource {
   public:
     // child 0 is the control itself.
     virtual AccessibleFacts accessibleFacts(HWND control, long child) = 0;
     virtual long paintedCount(HWND control) = 0;
+    // Whether a reader meets the painted label among the control's children.
+    virtual bool paintedExposed(HWND control, long child) = 0;
     // The painted label's rectangle in the control's client area.
     virtual RECT paintedBox(HWND control, long child) = 0;
     // The painted label that has the keyboard focus, or 0.
     virtual long focusedChild(HWND control) = 0;
+    // The painted label that is selected, or 0.
+    virtual long selectedChild(HWND control) = 0;
+    // Where the painted labels make a table: the one next to `child` in `direction`
+    // (NAVDIR_UP, NAVDIR_DOWN, NAVDIR_LEFT, NAVDIR_RIGHT), or 0.
+    virtual long paintedNeighbour(HWND control, long child, long direction) = 0;
+    // Whether the control's painted labels are painted on the window it holds.
+    virtual bool paintsOn(HWND control, HWND window) = 0;
+    // Whether the window answers a reader with the source's facts (its WM_GETOBJECT comes
+    // here).
+    virtual bool describes(HWND window) = 0;
     // The default action, done as the click is, after the caller has returned.
     virtual void doDefaultAction(HWND control, long child) = 0;
 

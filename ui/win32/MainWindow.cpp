@@ -499,6 +499,13 @@ AccessibleFacts MainWindow::accessibleFacts(HWND control, long child) {
                     facts.role = ROLE_SYSTEM_COLUMNHEADER;
                     facts.state = STATE_SYSTEM_READONLY;
                     break;
+                case accessibility::Role::tableCell:
+                    facts.role = ROLE_SYSTEM_CELL;
+                    facts.state = STATE_SYSTEM_READONLY | STATE_SYSTEM_SELECTABLE;
+                    if (accessibility::monthCellSelected(form_, view.design->element.label2)) {
+                        facts.state |= STATE_SYSTEM_SELECTED;
+                    }
+                    break;
                 default:
                     facts.role = ROLE_SYSTEM_STATICTEXT;
                     facts.state = STATE_SYSTEM_READONLY;
@@ -506,8 +513,19 @@ AccessibleFacts MainWindow::accessibleFacts(HWND control, long child) {
             }
             if (!element.visible || !IsWindowVisible(control))
                 facts.state |= STATE_SYSTEM_INVISIBLE;
+        } else if (monthTable(control)) {
+            // The month's table, named by the grid title; what the container is, as its
+            // description.
+            facts.name = wideText(accessibility::monthTableName(form_));
+            facts.description = wideText(design::kContainers[at].accessibleName);
+            facts.role = ROLE_SYSTEM_TABLE;
         } else {
             facts.name = wideText(design::kContainers[at].accessibleName);
+            facts.role = ROLE_SYSTEM_GROUPING;
+        }
+    } else if (std::find(groupBoxes_.begin(), groupBoxes_.end(), control) != groupBoxes_.end()) {
+        if (child == CHILDID_SELF) {
+            facts.name = wideText(containerOf(GetParent(control)).caption);
             facts.role = ROLE_SYSTEM_GROUPING;
         }
     } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size()) &&
@@ -533,6 +551,89 @@ RECT MainWindow::paintedBox(HWND control, long child) {
         return {};
     }
     return labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].box;
+}
+
+bool MainWindow::paintedExposed(HWND control, long child) {
+    const std::size_t at = containerIndex(control);
+    if (at >= containers_.size() || child <= 0 ||
+        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
+        return false;
+    }
+    // A cell of the month that shows no day is no cell of its table.
+    const int label2 =
+        labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].design->element.label2;
+    return !accessibility::isDayCell(label2) || accessibility::monthCellShown(form_, label2);
+}
+
+bool MainWindow::monthTable(HWND box) const {
+    return box == label2View(Form1::kFirstDayCell).container;
+}
+
+const MainWindow::LabelView& MainWindow::label2View(int label2) const {
+    return labels_[design::kNamedLabels.size() + static_cast<std::size_t>(label2)];
+}
+
+long MainWindow::selectedChild(HWND control) {
+    if (!monthTable(control)) return 0;
+    const std::optional<int> cell = accessibility::monthSelectedCell(form_);
+    return cell ? label2View(*cell).child : 0;
+}
+
+long MainWindow::paintedNeighbour(HWND control, long child, long direction) {
+    const std::size_t at = containerIndex(control);
+    if (!monthTable(control) || child <= 0 ||
+        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
+        return 0;
+    }
+    const int label2 =
+        labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].design->element.label2;
+    const auto childOf = [this](std::optional<int> found) {
+        return found ? label2View(*found).child : 0;
+    };
+    using accessibility::kMonthColumns;
+    using accessibility::kMonthMostRows;
+    using accessibility::monthCellAt;
+    if (label2 >= Form1::kFirstWeekdayHeader) {
+        // A header heads its column: below it the column's first day.
+        const int column = label2 - Form1::kFirstWeekdayHeader;
+        if (direction == NAVDIR_LEFT && column > 0) return label2View(label2 - 1).child;
+        if (direction == NAVDIR_RIGHT && column + 1 < kMonthColumns) {
+            return label2View(label2 + 1).child;
+        }
+        if (direction != NAVDIR_DOWN) return 0;
+        for (int row = 0; row < kMonthMostRows; ++row) {
+            if (const auto cell = monthCellAt(form_, row, column)) return childOf(cell);
+        }
+        return 0;
+    }
+    if (!accessibility::isDayCell(label2) || !accessibility::monthCellShown(form_, label2)) {
+        return 0;
+    }
+    const accessibility::CellPlace place = accessibility::monthCellPlace(label2);
+    switch (direction) {
+        case NAVDIR_LEFT: return childOf(monthCellAt(form_, place.row, place.column - 1));
+        case NAVDIR_RIGHT: return childOf(monthCellAt(form_, place.row, place.column + 1));
+        case NAVDIR_DOWN: return childOf(monthCellAt(form_, place.row + 1, place.column));
+        case NAVDIR_UP:
+            // Above the first day of a column, its header.
+            if (const auto above = monthCellAt(form_, place.row - 1, place.column)) {
+                return childOf(above);
+            }
+            return label2View(accessibility::monthColumnHeader(place.column)).child;
+        default: return 0;
+    }
+}
+
+bool MainWindow::paintsOn(HWND control, HWND window) {
+    // The frame's labels are painted on its group box.
+    return GetParent(window) == control &&
+           std::find(groupBoxes_.begin(), groupBoxes_.end(), window) != groupBoxes_.end();
+}
+
+bool MainWindow::describes(HWND window) {
+    return std::find(buttons_.begin(), buttons_.end(), window) != buttons_.end() ||
+           containerIndex(window) < containers_.size() ||
+           std::find(groupBoxes_.begin(), groupBoxes_.end(), window) != groupBoxes_.end();
 }
 
 long MainWindow::focusedChild(HWND control) {
@@ -588,6 +689,37 @@ void MainWindow::showForm() {
         if (const auto element = design::kContainers[i].visibleAs)
             showIfChanged(containers_[i], (form_.*element).visible);
     }
+    tellTable();
+}
+
+void MainWindow::tellTable() {
+    // The month's table: its name, the cells it has, and the selected one.
+    HWND table = label2View(Form1::kFirstDayCell).container;
+    const bool first = cellsShown_.empty();
+    const std::string& name = accessibility::monthTableName(form_);
+    if (name != tableName_) {
+        tableName_ = name;
+        if (!first) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, table, OBJID_CLIENT, CHILDID_SELF);
+    }
+    std::vector<bool> shown;
+    for (int cell = Form1::kFirstDayCell; cell <= Form1::kLastDayCell; ++cell) {
+        shown.push_back(accessibility::monthCellShown(form_, cell));
+    }
+    if (shown != cellsShown_) {
+        cellsShown_ = std::move(shown);
+        if (!first) NotifyWinEvent(EVENT_OBJECT_REORDER, table, OBJID_CLIENT, CHILDID_SELF);
+    }
+    const std::optional<int> selected = accessibility::monthSelectedCell(form_);
+    if (selected != selectedCell_) {
+        if (!first && selected) {
+            NotifyWinEvent(EVENT_OBJECT_SELECTION, table, OBJID_CLIENT,
+                           label2View(*selected).child);
+        } else if (!first) {
+            NotifyWinEvent(EVENT_OBJECT_SELECTIONREMOVE, table, OBJID_CLIENT,
+                           label2View(*selectedCell_).child);
+        }
+        selectedCell_ = selected;
+    }
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -604,10 +736,18 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
         case kDefaultActionMessage: {
             const auto id = static_cast<int>(wParam);
             const auto index = static_cast<std::size_t>(id - kFirstButtonId);
+            // A control hidden since the reader asked does nothing.
             if (id >= kFirstButtonId && index < design::kButtons.size()) {
-                self->deliver(design::kButtons[index].click);
+                if (IsWindowVisible(self->buttons_[index])) {
+                    self->deliver(design::kButtons[index].click);
+                }
             } else if (id >= kFirstLabelId && id < kFirstButtonId) {
-                self->clickLabel(static_cast<std::size_t>(id - kFirstLabelId));
+                const auto label = static_cast<std::size_t>(id - kFirstLabelId);
+                if (label < self->labels_.size() &&
+                    IsWindowVisible(self->labels_[label].container) &&
+                    self->labels_[label].design->element.of(self->form_).visible) {
+                    self->clickLabel(label);
+                }
             }
             return 0;
         }
@@ -659,6 +799,9 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
 LRESULT CALLBACK MainWindow::groupBoxProc(HWND groupBox, UINT message, WPARAM wParam,
                                           LPARAM lParam) {
     MainWindow& self = *windowOf(groupBox);
+    if (message == WM_GETOBJECT) {
+        if (LRESULT answer = answerGetObject(groupBox, wParam, lParam, self)) return answer;
+    }
     if (message == WM_PAINT && wParam == 0) {
         // The group box's border and caption, then the frame's labels over them.
         PAINTSTRUCT paint{};

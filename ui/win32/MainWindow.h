@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,12 @@ class MainWindow final : public AccessibleSource {
     AccessibleFacts accessibleFacts(HWND control, long child) override;
     long paintedCount(HWND control) override;
     RECT paintedBox(HWND control, long child) override;
+    bool paintedExposed(HWND control, long child) override;
     long focusedChild(HWND control) override;
+    long selectedChild(HWND control) override;
+    long paintedNeighbour(HWND control, long child, long direction) override;
+    bool paintsOn(HWND control, HWND window) override;
+    bool describes(HWND window) override;
     void doDefaultAction(HWND control, long child) override;
 
   private:
@@ -106,11 +112,16 @@ class MainWindow final : public AccessibleSource {
     LRESULT callButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     bool captionCut(const LabelView& view);
     const LabelView* labelAt(HWND box, POINT point) const;
+    // The view of a label of the array Label2, by its index there.
+    const LabelView& label2View(int label2) const;
+    bool monthTable(HWND box) const;
     const LabelView* shownClickable(HWND box) const;
     void clickLabel(std::size_t index);
     void pressMonthDisplay(HWND box);
     void repaintClickable(HWND box);
     void deliver(Form1::Handler handler);
+    // Tells screen readers what changed of the month's table.
+    void tellTable();
     void onCommand(int id, int notification);
 
     int scaled(int twips) const;
@@ -127,6 +138,10 @@ class MainWindow final : public AccessibleSource {
     std::vector<std::vector<std::size_t>> paintedOf_;  // each container's labels, in child order
     std::vector<HWND> buttons_;
     std::vector<HWND> groupBoxes_;  // the borders of the frames
+    // What screen readers were last told of the month's table.
+    std::optional<int> selectedCell_;
+    std::string tableName_;
+    std::vector<bool> cellsShown_;
     WNDPROC buttonProc_ = nullptr;  // the system's procedure of the push buttons and group boxes
     DesignFonts fonts_;
     std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
