@@ -251,18 +251,22 @@ def self_test():
     verdicts = [
         ((1582, 10, 0), ("Giorno inesistente", RED, JULIAN_NOTE + "Il giorno zero non esiste")),
         ((1582, 10, 10), ("Giorno inesistente", RED, REFORM_REASON)),
-        ((1582, 10, 32), ("Giorno inesistente", RED, GREGORIAN_NOTE + "Il mese corrente è di 31 giorni")),
+        ((1582, 10, 32), ("Giorno inesistente", RED,
+                          GREGORIAN_NOTE + "Il mese corrente è di 31 giorni")),
         ((1500, 2, 29), ("Sabato", BLUE, JULIAN_NOTE + LEAP_NOTE)),
-        ((1900, 2, 29), ("Giorno inesistente", RED, GREGORIAN_NOTE + "Il mese corrente è di 28 giorni")),
+        ((1900, 2, 29), ("Giorno inesistente", RED,
+                         GREGORIAN_NOTE + "Il mese corrente è di 28 giorni")),
         ((0, 5, 39), ("Anno inesistente", RED, NO_YEAR[1])),
     ]
     for date, wanted in verdicts:
         expect(f"verdict on {date}", judgement(*date), wanted)
 
     cells, chosen = month_cells(2008, 1, 1)
-    expect("January 2008 from Tuesday, day 1 chosen", (cells[0], cells[1], cells[31], chosen), ("", "1", "31", 2))
+    expect("January 2008 from Tuesday, day 1 chosen", (cells[0], cells[1], cells[31], chosen),
+           ("", "1", "31", 2))
     cells, chosen = month_cells(1582, 10, 15)
-    expect("October 1582, 15 chosen", (cells[:5], cells[20], cells[21], chosen), (["1", "2", "3", "4", "15"], "31", "", 5))
+    expect("October 1582, 15 chosen", (cells[:5], cells[20], cells[21], chosen),
+           (["1", "2", "3", "4", "15"], "31", "", 5))
     expect("no cell chosen on 10 October 1582", month_cells(1582, 10, 10)[1], None)
     expect("March 1992 fills the last cell", month_cells(1992, 3, 31)[0][36], "31")
 
@@ -282,11 +286,13 @@ def self_test():
     expect("Command1 returns to today", press("Command1", (0, 1, 0), (2027, 1, 4)), (2027, 1, 4))
 
     expect("17 push buttons with 17 names", len(set(BUTTON_NAMES.values())), 17)
-    for button, name in [("a4sopra", "Aumenta le unità dell'anno"), ("Command5", "Diminuisci le decine del giorno"),
+    for button, name in [("a4sopra", "Aumenta le unità dell'anno"),
+                         ("Command5", "Diminuisci le decine del giorno"),
                          ("Command3", "Diminuisci il mese"), ("Command8", "Mese successivo")]:
         expect(f"the name of {button}", BUTTON_NAMES[button], name)
     expect("the description of a1", LABEL_DESCRIPTIONS["a1"], "Migliaia dell'anno")
-    expect("the month word in March", month_display("meseparola", 3), ("Mostra il mese in numero", "Mese in parole: marzo"))
+    expect("the month word in March", month_display("meseparola", 3),
+           ("Mostra il mese in numero", "Mese in parole: marzo"))
 
     for failure in failures:
         print("FAIL " + failure)

@@ -134,7 +134,8 @@ def scenario(session, today):
     for name in oracle.HEADER_NAMES:
         session.one("table column header", name)
 
-    labels = {element: session.label(description) for element, description in oracle.LABEL_DESCRIPTIONS.items()}
+    labels = {element: session.label(description)
+              for element, description in oracle.LABEL_DESCRIPTIONS.items()}
     check(all(labels.values()), "risultato, Label1 and the six digits are labels with their descriptions "
           f"(missing: {[element for element, label in labels.items() if label is None]})")
     if not all(labels.values()):
@@ -305,8 +306,10 @@ def scenario(session, today):
         """Presses the spinners, each the shorter way round, until the digits compose `target`."""
         for element, size in (("a1", 10), ("a2", 10), ("a3", 10), ("a4", 10), ("NMese", 12),
                               ("g1", 4), ("g2", 10)):
-            up, down = (next(b for b, spin in oracle.SPINNERS.items() if spin == (element, step)) for step in (+1, -1))
-            while (distance := (int(oracle.captions(*target)[element]) - int(oracle.captions(*date)[element])) % size):
+            up, down = (next(button for button, spin in oracle.SPINNERS.items() if spin == (element, step))
+                        for step in (+1, -1))
+            while distance := (int(oracle.captions(*target)[element])
+                               - int(oracle.captions(*date)[element])) % size:
                 if not (yield from push(up if distance <= size // 2 else down)):
                     return False
         return True
