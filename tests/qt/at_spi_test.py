@@ -6,12 +6,12 @@ inside a private D-Bus session (dbus-run-session), which starts the AT-SPI bus l
 demand, with QT_ACCESSIBILITY=1, in Xvfb. It prints the accessible tree, presses every button
 by its Italian name through its action and reads the results back, switches the month
 display through its action, walks to the chosen day, and counts the events that one press
-sends. Everything is read while the event loop runs, as a screen reader reads: through the
-cache that the events keep up to date.
+sends, and steps back to the Julian calendar and the month of the reform. Everything is read
+while the event loop runs, as a screen reader reads: through the cache that the events keep up
+to date; what it must read, names and dates, comes from the independent calendar tests/oracle.py.
 
 Usage: dbus-run-session -- python3 at_spi_test.py path/to/ra3"""
 
-import calendar
 import datetime
 import os
 import sys
@@ -21,71 +21,12 @@ from collections import Counter
 import pyatspi
 from gi.repository import GLib
 
-from desktop_session import Checks, Desktop, require
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/
+import oracle  # noqa: E402
+from desktop_session import Checks, Desktop, require  # noqa: E402
 
 BINARY = sys.argv[1]
-WEEKDAYS = ["Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"]
-MONTHS = ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto",
-          "settembre", "ottobre", "novembre", "dicembre"]
-GROUPS = ["Risultato", "Giorno", "Mese", "Anno", "Calendario del mese", "Mese in griglia", "Note"]
-HEADERS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
 check = Checks()
-
-
-class Date:
-    """The date as the seven digits of the window hold it, and what the window must say of it:
-    the weekday or the headline, and the notes. Reckoned with Python's own calendar, for the
-    Gregorian years the buttons reach from today."""
-
-    def __init__(self, day, month, year):
-        self.g1, self.g2 = divmod(day, 10)
-        self.month = month
-        self.digits = [int(c) for c in f"{year:04d}"]
-
-    def day(self):
-        return 10 * self.g1 + self.g2
-
-    def year(self):
-        return int("".join(map(str, self.digits)))
-
-    def result(self):
-        year, month, day = self.year(), self.month, self.day()
-        notes = "Calendario Gregoriano\n" + ("Anno bisestile\n" if calendar.isleap(year) else "")
-        length = calendar.monthrange(year, month)[1]
-        if day == 0:
-            return "Giorno inesistente", notes + "Il giorno zero non esiste"
-        if day > length:
-            return "Giorno inesistente", notes + f"Il mese corrente è di {length} giorni"
-        return WEEKDAYS[datetime.date(year, month, day).weekday()], notes
-
-    def step_month(self, step):
-        month = self.month + step
-        year = self.year()
-        if month == 13:
-            month, year = 1, year + 1
-        elif month == 0:
-            month, year = 12, year - 1
-        self.month = month
-        self.digits = [int(c) for c in f"{year:04d}"]
-
-
-# Each button by its Italian name, and what its press does to the date.
-BUTTONS = [
-    ("Aumenta le decine del giorno", lambda d: setattr(d, "g1", (d.g1 + 1) % 4)),
-    ("Diminuisci le decine del giorno", lambda d: setattr(d, "g1", (d.g1 - 1) % 4)),
-    ("Aumenta le unità del giorno", lambda d: setattr(d, "g2", (d.g2 + 1) % 10)),
-    ("Diminuisci le unità del giorno", lambda d: setattr(d, "g2", (d.g2 - 1) % 10)),
-    ("Aumenta il mese", lambda d: setattr(d, "month", d.month % 12 + 1)),
-    ("Diminuisci il mese", lambda d: setattr(d, "month", (d.month - 2) % 12 + 1)),
-    ("Mese successivo", lambda d: d.step_month(+1)),
-    ("Mese precedente", lambda d: d.step_month(-1)),
-] + [
-    (f"{verb} le {place} dell'anno",
-     lambda d, i=index, s=step: d.digits.__setitem__(i, (d.digits[i] + s) % 10))
-    for index, place in enumerate(["migliaia", "centinaia", "decine", "unità"])
-    for verb, step in (("Aumenta", +1), ("Diminuisci", -1))
-]
-RETURN_TO_TODAY = "Ritorna al giorno corrente"
 
 
 def walk(node, depth=0):
@@ -188,76 +129,83 @@ def scenario(session, today):
         print("    " + line)
 
     # The containers are named groups, and so is the frame of the notes.
-    for name in GROUPS:
+    for name in oracle.GROUPS.values():
         session.one("panel", name)
-    for name in HEADERS:
+    for name in oracle.HEADER_NAMES:
         session.one("table column header", name)
 
-    result = session.label("Giorno della settimana")
-    notes = session.label("Note sulla data")
-    digits = {key: session.label(description) for key, description in [
-        ("g1", "Decine del giorno"), ("g2", "Unità del giorno"), ("a1", "Migliaia dell'anno"),
-        ("a2", "Centinaia dell'anno"), ("a3", "Decine dell'anno"), ("a4", "Unità dell'anno")]}
-    check(result is not None and notes is not None and all(digits.values()),
-          "risultato, Label1 and the six digits are labels with their descriptions")
-    if result is None or notes is None or not all(digits.values()):
+    labels = {element: session.label(description)
+              for element, description in oracle.LABEL_DESCRIPTIONS.items()}
+    check(all(labels.values()), "risultato, Label1 and the six digits are labels with their descriptions "
+          f"(missing: {[element for element, label in labels.items() if label is None]})")
+    if not all(labels.values()):
         return
-    grid = session.one("panel", "Mese in griglia")
-    month_number = session.one("push button", "Mostra il mese in parole")
+    grid = session.one("panel", oracle.GROUPS["Picture5"])
+    month_number = session.one("push button", oracle.MONTH_DISPLAY["NMese"][0])
 
     def shown_month():
         return int(month_number.description.rsplit(" ", 1)[1]) if month_number else 0
 
     def read():
-        return ((result.name, notes.name.replace("\n", "\\n")),
-                (int(digits["g1"].name), int(digits["g2"].name), shown_month(),
-                 [int(digits[k].name) for k in ("a1", "a2", "a3", "a4")]))
+        return ((labels["risultato"].name, labels["Label1"].name.replace("\n", "\\n")),
+                (int(labels["g1"].name), int(labels["g2"].name), shown_month(),
+                 [int(labels[k].name) for k in ("a1", "a2", "a3", "a4")]))
 
     def wanted(date):
-        headline, note = date.result()
-        return ((headline, note.replace("\n", "\\n")), (date.g1, date.g2, date.month, date.digits))
+        captions = oracle.captions(*date)
+        return ((captions["risultato"], captions["Label1"].replace("\n", "\\n")),
+                (int(captions["g1"]), int(captions["g2"]), int(captions["NMese"]),
+                 [int(captions[k]) for k in ("a1", "a2", "a3", "a4")]))
 
     def expect(date, what):
-        """Waits for the window to read as the date says, as the events of the press arrive."""
+        """Waits for the window to read as the oracle says of the date, as the events of the
+        press arrive; tells whether it does."""
         yield from until(lambda: read() == wanted(date))
         texts, shown = read()
-        check((texts, shown) == wanted(date),
-              f"{what}: reads {texts[0]!r} / {texts[1]!r} on "
-              f"{shown[0]}{shown[1]}/{shown[2]}/{''.join(map(str, shown[3]))}")
+        return check((texts, shown) == wanted(date),
+                     f"{what}: reads {texts[0]!r} / {texts[1]!r} on "
+                     f"{shown[0]}{shown[1]}/{shown[2]}/{''.join(map(str, shown[3]))}")
 
-    date = Date(today.day, today.month, today.year)
+    def chosen_cells():
+        return [n.name for n, _ in walk(grid) if n.description == oracle.CHOSEN_DAY_DESCRIPTION]
+
+    def wanted_chosen(date):
+        cells, chosen = oracle.month_cells(*date)
+        return [cells[chosen - 1]] if chosen else []
+
+    date = (today.year, today.month, today.day)
     yield from expect(date, "at start, today")
 
     # The chosen day: the one cell of the grid that says so.
-    chosen = [n for n, _ in walk(grid) if n.description == "Giorno scelto"]
-    check([n.name for n in chosen] == [str(today.day)],
-          f"the grid marks today's day {today.day} as chosen (marked: {[n.name for n in chosen]})")
+    check(chosen_cells() == wanted_chosen(date),
+          f"the grid marks today's day {today.day} as chosen (marked: {chosen_cells()})")
+
+    def push(button):
+        """Presses a button found by its name, and waits for the date that the press makes."""
+        nonlocal date
+        name = oracle.BUTTON_NAMES[button]
+        node = session.one("push button", name)
+        if node is None:
+            return False
+        press(node)
+        date = oracle.press(button, date, (today.year, today.month, today.day))
+        return (yield from expect(date, f"after pressing {name!r}"))
 
     # Every button, found by its name and pressed through its action.
-    for name, step in BUTTONS:
-        button = session.one("push button", name)
-        if button is None:
-            continue
-        press(button)
-        step(date)
-        yield from expect(date, f"after pressing {name!r}")
-    today_button = session.one("push button", RETURN_TO_TODAY)
-    away = session.one("push button", "Aumenta il mese")
-    if today_button and away:
-        press(away)
-        dict(BUTTONS)["Aumenta il mese"](date)
-        yield from expect(date, "away from today")
-        press(today_button)
-        date = Date(today.day, today.month, today.year)
-        yield from expect(date, f"after pressing {RETURN_TO_TODAY!r}")
+    for button in oracle.BUTTON_NAMES:
+        if button != oracle.RETURN_TO_TODAY:
+            yield from push(button)
+    yield from push("Command2")  # away from today
+    yield from push(oracle.RETURN_TO_TODAY)
 
     # The month display: its press action switches the word and the number.
-    word = session.one("push button", "Mostra il mese in numero")
-    number = session.one("push button", "Mostra il mese in parole")
+    word = session.one("push button", oracle.MONTH_DISPLAY["meseparola"][0])
+    number = month_number
     if word and number:
         check(showing(word) and not showing(number), "the month word shows, the number is hidden")
-        check(word.description == f"Mese in parole: {MONTHS[today.month - 1]}",
-              f"the month word's description says the month ({word.description!r})")
+        description = oracle.month_display("meseparola", today.month)[1]
+        check(word.description == description,
+              f"the month word's description says the month ({word.description!r}, wanted {description!r})")
         press(word)
         yield from until(lambda: showing(number) and not showing(word))
         check(showing(number) and not showing(word),
@@ -267,7 +215,7 @@ def scenario(session, today):
         check(showing(word) and not showing(number), "a press on the number shows the word again")
 
     # The events of one press, and whether what is read afterwards is what the window shows.
-    button = session.one("push button", "Aumenta le unità dell'anno")
+    button = session.one("push button", oracle.BUTTON_NAMES["a4sopra"])
     before = snapshot(app)
     session.events.clear()
     press(button)
@@ -275,16 +223,15 @@ def scenario(session, today):
     events = list(session.events)
     cached = snapshot(app)
     fresh = snapshot(app, fresh=True)
-    step = dict(BUTTONS)["Aumenta le unità dell'anno"]
-    step(date)
-    yield from expect(date, "after one more press of 'Aumenta le unità dell'anno'")
+    date = oracle.press("a4sopra", date)
+    yield from expect(date, f"after one more press of {oracle.BUTTON_NAMES['a4sopra']!r}")
     check(cached == fresh, "what a screen reader has read since is what the window shows "
           f"({sum(cached[p] != fresh[p] for p in fresh)} objects read stale)")
-    chosen = [n.name for n, _ in walk(grid) if n.description == "Giorno scelto"]
-    check(chosen == [str(date.day())], f"the grid marks day {date.day()} of the new year ({chosen})")
+    check(chosen_cells() == wanted_chosen(date),
+          f"the grid marks day {date[2]} of the new year ({chosen_cells()})")
 
     kinds = Counter(kind for kind, _ in events)
-    print(f"One press of 'Aumenta le unità dell'anno' sent {len(events)} events:")
+    print(f"One press of {oracle.BUTTON_NAMES['a4sopra']!r} sent {len(events)} events:")
     for kind, count in sorted(kinds.items()):
         print(f"    {count:3d} {kind}")
     by_source = Counter((kind, source.path) for kind, source in events)
@@ -305,6 +252,7 @@ def scenario(session, today):
     check(described - moved == redescribed,
           f"exactly the {len(redescribed)} objects whose description changed say so "
           f"({len(described - moved)} did)")
+    result, notes = labels["risultato"], labels["Label1"]
     check(sum(1 for kind, source in events
               if source.path == result.path and kind.startswith("object:property-change")) == 1,
           "risultato is announced once")
@@ -317,12 +265,12 @@ def scenario(session, today):
     # The month as a table, month after month up to one that begins on a Monday, whose first
     # row heads every column: each step moves the selection from the chosen day's cell of the
     # month before to its cell of the month after, and tells of both.
-    step_month = session.one("push button", "Mese successivo")
+    step_month = session.one("push button", oracle.BUTTON_NAMES["Command8"])
     node, cells = month_table(session, grid, date)
     if node is not None:
         print("The month's table as the table interface reads it (row, column: day, header):")
         table = node.queryTable()
-        for day in (1, 2, date.day()):
+        for day in (1, 2, date[2]):
             if day in cells:
                 index = cells[day].getIndexInParent()
                 row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
@@ -333,91 +281,121 @@ def scenario(session, today):
     for _ in range(14):
         if step_month is None or node is None:
             break
-        before = cells.get(date.day())
+        before = cells.get(date[2])
         session.selections.clear()
-        press(step_month)
-        date.step_month(+1)
-        yield from expect(date, "after pressing 'Mese successivo'")
+        if not (yield from push("Command8")):
+            break
         yield from quiet(session)
         node, cells = month_table(session, grid, date)
-        after = cells.get(date.day())
+        after = cells.get(date[2])
         wanted_events = set()
         if before is not None and (after is None or before.path != after.path):
             wanted_events.add((before.path, 0))
         if after is not None and (before is None or before.path != after.path):
             wanted_events.add((after.path, 1))
         check(sorted(session.selections) == sorted(wanted_events),
-              f"{MONTHS[date.month - 1]} {date.year()}: the selection moves with one event for each "
+              f"{oracle.MONTHS[date[1] - 1]} {date[0]}: the selection moves with one event for each "
               f"cell it leaves or reaches ({len(session.selections)} events, {len(wanted_events)} wanted)")
-        if calendar.monthrange(date.year(), date.month)[0] == 0:
+        if oracle.weekday(date[0], date[1], 1) == 1:
             break
+
+    # Back to the Julian calendar by the digits' spinners, every date on the way read against
+    # the oracle, to the month of the reform: its last Julian day, a day it dropped and its
+    # first Gregorian day, then the Julian month before it and back.
+    def steer(target):
+        """Presses the spinners, each the shorter way round, until the digits compose `target`."""
+        for element, size in (("a1", 10), ("a2", 10), ("a3", 10), ("a4", 10), ("NMese", 12),
+                              ("g1", 4), ("g2", 10)):
+            up, down = (next(button for button, spin in oracle.SPINNERS.items() if spin == (element, step))
+                        for step in (+1, -1))
+            while distance := (int(oracle.captions(*target)[element])
+                               - int(oracle.captions(*date)[element])) % size:
+                if not (yield from push(up if distance <= size // 2 else down)):
+                    return False
+        return True
+
+    for target in ((1582, 10, 4), (1582, 10, 10), (1582, 10, 15)):
+        if not (yield from steer(target)):
+            return
+        month_table(session, grid, date)
+    for button in ("Command9", "Command8"):
+        if not (yield from push(button)):
+            return
+        month_table(session, grid, date)
 
 
 def month_table(session, grid, date):
-    """Reads the month's table over the table interface and checks it against the calendar:
-    its name, its size, each day at its row and column under its weekday, no cell where no
-    day is, the chosen day the one selected cell. Returns the table and its cell of each day."""
+    """Reads the month's table over the table interface and checks it against the oracle's
+    grid: its name, its size, each day at its row and column under its weekday, no cell where
+    no day is, the chosen day the one selected cell. Returns the table and its cell of each day."""
     tables = [n for n, _ in walk(grid) if n.getRoleName() == "table"]
     check(len(tables) == 1, f"the grid holds one table ({len(tables)})")
     if len(tables) != 1:
         return None, {}
     node = tables[0]
     table = node.queryTable()
-    year, month = date.year(), date.month
-    first, length = calendar.monthrange(year, month)  # first: 0 for Monday
-    rows = (first + length + 6) // 7
-    what = f"{MONTHS[month - 1]} {year}"
-    check(node.name == f" {MONTHS[month - 1].upper()} {year}",
-          f"{what}: the table is named by the grid title ({node.name!r})")
+    captions = oracle.captions(*date)
+    days, chosen = captions["cells"], captions["chosenCell"]
+    shown = [place for place, day in enumerate(days) if day]
+    rows = shown[-1] // 7 + 1
+    what = f"{oracle.MONTHS[date[1] - 1]} {date[0]}"
+    check(node.name == captions["Label2_0"], f"{what}: the table is named by the grid title ({node.name!r})")
     check((table.nRows, table.nColumns) == (rows, 7),
           f"{what}: {rows} rows of 7 columns ({table.nRows} x {table.nColumns})")
-    check(node.childCount == 7 + length,
-          f"{what}: the table holds the 7 headers and {length} days, no empty cell ({node.childCount})")
+    check(node.childCount == 7 + len(shown),
+          f"{what}: the table holds the 7 headers and {len(shown)} days, no empty cell ({node.childCount})")
     cells, wrong = {}, []
     for place in range(rows * 7):
         row, column = divmod(place, 7)
         cell = table.getAccessibleAt(row, column)
-        day = place - first + 1
-        if not 1 <= day <= length:
+        day = days[place] if place < len(days) else ""  # row 6 has two cells
+        if not day:
             if cell is not None:
                 wrong.append(f"({row}, {column}) holds {cell.name!r}, where no day is")
             continue
         if cell is None:
             wrong.append(f"no cell for day {day} at ({row}, {column})")
             continue
-        cells[day] = cell
+        cells[int(day)] = cell
         index = cell.getIndexInParent()
         read = (cell.getRoleName(), cell.name, table.getRowAtIndex(index), table.getColumnAtIndex(index))
-        if read != ("table cell", str(day), row, column):
+        if read != ("table cell", day, row, column):
             wrong.append(f"day {day} reads {read}, not at ({row}, {column})")
         # A column's header comes through the cell of the first row under it.
         if row == 0:
             header = table.getColumnHeader(column)
-            if header is None or header.name != HEADERS[column] or header.getRoleName() != "table column header":
+            if (header is None or header.name != oracle.HEADER_NAMES[column]
+                    or header.getRoleName() != "table column header"):
                 wrong.append(f"column {column} is headed by {header.name if header else None!r}")
         selected = cell.getState().contains(pyatspi.STATE_SELECTED)
-        if selected != (day == date.day()):
+        if selected != (place + 1 == chosen):
             wrong.append(f"day {day} is {'' if selected else 'not '}selected")
     check(not wrong, f"{what}: every day at its row and column under its weekday, the chosen day "
-          f"{date.day()} selected ({'; '.join(wrong[:4])})")
+          f"{date[2]} {'selected' if chosen else 'marks no cell'} ({'; '.join(wrong[:4])})")
     return node, cells
 
 
 def run(scenario_steps):
-    """Runs the scenario's steps inside the event loop; each yield waits that many ms."""
+    """Runs the scenario's steps inside the event loop; each yield waits that many ms. An error
+    in a step ends the loop and is raised here: the event loop itself would only print it."""
+    raised = []
+
     def step():
         try:
             delay = next(scenario_steps)
         except StopIteration:
             pyatspi.Registry.stop()
             return False
-        except Exception:
+        except Exception as error:
+            raised.append(error)
             pyatspi.Registry.stop()
-            raise
+            return False
         GLib.timeout_add(delay, step)
         return False
     GLib.idle_add(step)
     pyatspi.Registry.start()
+    if raised:
+        raise raised[0]
 
 
 def find_application(seconds=30):
