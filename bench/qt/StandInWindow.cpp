@@ -6,15 +6,11 @@
 // is passed on. Built with the same compiler, flags and Qt as ra3.
 //
 // Usage: ra3_stand_in [--without captions|fonts|buttons]
-//   captions  every label's caption empty
-//   fonts     every widget in the application's default font, the design's fonts unused
-//   buttons   the push buttons hidden: their bevels and captions not painted
-// Each variant changes pixels: it tells what that part of the design costs, not a bar.
+// A variant changes pixels: it tells what that part of the design costs, and is no bar.
 
 #include "bench/qt/StandInWindow.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -22,9 +18,12 @@
 #include "ui/qt/WindowSetup.h"
 
 int main(int argc, char* argv[]) {
-    const std::string_view without = argc == 3 ? argv[2] : "";
-    if (!(argc == 1 || (argc == 3 && std::string_view(argv[1]) == "--without" &&
-                        (without == "captions" || without == "fonts" || without == "buttons")))) {
+    using ra3::bench::Without;
+    const std::optional<Without> left = argc == 1 ? Without::nothing
+                                        : argc == 3 && std::string_view(argv[1]) == "--without"
+                                            ? ra3::bench::without(argv[2])
+                                            : std::nullopt;
+    if (!left) {
         std::fprintf(stderr, "usage: %s [--without captions|fonts|buttons]\n", argv[0]);
         return 2;
     }
@@ -39,15 +38,7 @@ int main(int argc, char* argv[]) {
     platform.xServer.reset();
     ra3::prepareApplication(app);
 
-    const ra3::bench::FixedDay day(without == "captions");
-    ra3::MainWindow window(day);
-    if (without == "fonts") {
-        for (QWidget* widget : window.findChildren<QWidget*>())
-            widget->setFont(QApplication::font());
-    }
-    if (without == "buttons") {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) button->hide();
-    }
-    window.show();
+    ra3::bench::StandIn standIn(*left);
+    standIn.window.show();
     return app.exec();
 }

@@ -4,10 +4,14 @@
 // widgets, made by MainWindow from the design (containers, labels, fonts, alignments, colours,
 // push buttons, menus, icon, tab order, placement), without the calendar. No Form1 is made:
 // the labels show what ra3 shows on Friday 1 January 2027, from the table below, and a click
-// changes nothing.
+// changes nothing. Its variants, each without one part of the design, tell what that part
+// costs; they change pixels, so they are no bar.
 #pragma once
 
+#include <QApplication>
+#include <QPushButton>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +84,38 @@ class FixedDay final : public ShownElements {
     }};
     std::array<DisplayElement, Form1::kLabel2Count> label2_;
     DisplayElement unknown_{"?"};
+};
+
+// What a variant of the stand-in leaves out.
+enum class Without {
+    nothing,
+    captions,  // every label's caption empty
+    fonts,     // every widget in the application's default font, the design's fonts unused
+    buttons,   // the push buttons hidden: their bevels and captions are not painted
+};
+
+inline std::optional<Without> without(std::string_view name) {
+    if (name == "captions") return Without::captions;
+    if (name == "fonts") return Without::fonts;
+    if (name == "buttons") return Without::buttons;
+    return std::nullopt;
+}
+
+// The stand-in, or a variant of it, made and ready to be shown.
+struct StandIn {
+    explicit StandIn(Without left = Without::nothing)
+        : day(left == Without::captions), window(day) {
+        if (left == Without::fonts) {
+            for (QWidget* widget : window.findChildren<QWidget*>())
+                widget->setFont(QApplication::font());
+        }
+        if (left == Without::buttons) {
+            for (QPushButton* button : window.findChildren<QPushButton*>()) button->hide();
+        }
+    }
+
+    const FixedDay day;
+    MainWindow window;
 };
 
 }  // namespace ra3::bench

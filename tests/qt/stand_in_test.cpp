@@ -17,11 +17,10 @@ namespace {
 class StandInTest : public WindowTest {
   protected:
     StandInTest() : WindowTest({2027, 1, 1}) {}
-
-    const bench::FixedDay day;
 };
 
 TEST_F(StandInTest, ShowsEveryElementAsFormShowsItOnItsDay) {
+    const bench::FixedDay day;
     for (const design::Label& label : design::kLabels)
         EXPECT_EQ(day.of(label.element), label.element.of(form)) << label.name;
     for (const design::Container& container : design::kContainers) {
@@ -34,7 +33,8 @@ TEST_F(StandInTest, ShowsEveryElementAsFormShowsItOnItsDay) {
 TEST_F(StandInTest, LooksLikeTheWindowToThePixel) {
     // Each grabbed while it is the active window, with the focus where the window puts it.
     const QImage real = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    MainWindow standIn(day);
+    bench::StandIn made;
+    MainWindow& standIn = made.window;
     standIn.show();
     QApplication::setActiveWindow(&standIn);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&standIn));
