@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// Where the start-up time goes inside the process, for ra3's window and for the bare window:
-// the steps of ra3's main() timed one by one, up to the first paint of the window.
+// Where the start-up time goes inside the process, for ra3's window, the stand-in of its
+// design (bench/qt/StandInWindow.h, and its variants) and the bare window: the steps of ra3's
+// main() timed one by one, up to the first paint of the window.
 //
 //   application  QApplication constructed (platform plugin, connection to the display)
-//   setup        ra3::prepareApplication: font substitutions, names, window icon (ra3 only)
+//   setup        ra3::prepareApplication: font substitutions, names, window icon (not for
+//                the bare window)
 //   fonts        the application's default font resolved, which loads the font database;
 //                both windows need it, the bare one would load it during show() and ra3's
 //                while its constructor sets the fonts of the widgets
 //   window       the window constructed; for ra3 Form1 and MainWindow, whose constructor
-//                creates every widget, runs Form_Load and showForm
+//                creates every widget, runs Form_Load and showForm; for the stand-in the
+//                same MainWindow on a fixed day, without Form1
 //   show         QWidget::show() returned (native window created and mapped)
 //   painted      the first expose event of the window handled: the widgets painted into the
 //                backing store and the backing store flushed to the display
@@ -23,7 +26,8 @@
 // (just before main()) and milliseconds since the step before. The time from exec to main()
 // (the dynamic loader and the same Qt libraries for both) is not included.
 //
-// Usage: ra3_bench_startup_phases ra3|bare [stay]
+// Usage: ra3_bench_startup_phases ra3|bare|standin|standin-without-WHAT [stay]
+//   (WHAT: captions, fonts or buttons, as for ra3_stand_in --without)
 // With "stay" the window stays open after its first paint, so that ra3_bench_startup can
 // time the same program from outside.
 
@@ -40,10 +44,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/qt/BareWindow.h"
+#include "bench/qt/StandInWindow.h"
 #include "core/Form1.h"
 #include "ui/SystemClock.h"
 #include "ui/qt/MainWindow.h"
@@ -135,17 +142,28 @@ class FirstExpose : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool ra3Window = argc >= 2 && std::strcmp(argv[1], "ra3") == 0;
+    using ra3::bench::Without;
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    const bool ra3Window = mode == "ra3";
+    const std::string_view standInPrefix = "standin-without-";
+    bool standIn = mode == "standin";
+    Without left = Without::nothing;
+    if (mode.starts_with(standInPrefix)) {
+        if (const std::optional<Without> variant =
+                ra3::bench::without(mode.substr(standInPrefix.size()))) {
+            standIn = true;
+            left = *variant;
+        }
+    }
     const bool stay = argc == 3 && std::strcmp(argv[2], "stay") == 0;
-    if ((!ra3Window && !(argc >= 2 && std::strcmp(argv[1], "bare") == 0)) || (argc == 3 && !stay) ||
-        argc > 3) {
-        std::fprintf(stderr, "usage: %s ra3|bare [stay]\n", argv[0]);
+    if ((!ra3Window && !standIn && mode != "bare") || (argc == 3 && !stay) || argc > 3) {
+        std::fprintf(stderr, "usage: %s ra3|bare|standin|standin-without-WHAT [stay]\n", argv[0]);
         return 2;
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     report("application");
-    if (ra3Window) ra3::prepareApplication(app);
+    if (mode != "bare") ra3::prepareApplication(app);
     report("setup");
     if (QFontMetrics(QApplication::font()).height() <= 0) return 1;
     report("fonts");
@@ -153,13 +171,20 @@ int main(int argc, char* argv[]) {
     ra3::SystemClock clock;
     ra3::QtDesktop desktop;
     std::unique_ptr<ra3::Form1> form;
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<ra3::bench::StandIn> madeStandIn;
+    std::unique_ptr<QMainWindow> ownWindow;
+    QMainWindow* window = nullptr;
     if (ra3Window) {
         form = std::make_unique<ra3::Form1>(clock, desktop);
-        window = std::make_unique<ra3::MainWindow>(*form);
-        desktop.setOwner(window.get());
+        ownWindow = std::make_unique<ra3::MainWindow>(*form);
+        window = ownWindow.get();
+        desktop.setOwner(window);
+    } else if (standIn) {
+        madeStandIn = std::make_unique<ra3::bench::StandIn>(left);
+        window = &madeStandIn->window;
     } else {
-        window = std::make_unique<QMainWindow>();
+        ownWindow = std::make_unique<QMainWindow>();
+        window = ownWindow.get();
         ra3::bench::buildBareWindow(*window);
     }
     report("window");

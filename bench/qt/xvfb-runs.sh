@@ -7,10 +7,11 @@
 #
 # Usage: bench/qt/xvfb-runs.sh HOME RUNTIME_DIR WHAT ARGUMENTS...
 #   startup PROBE ARGUMENTS...    runs the start-up probe with its arguments
-#   phases PHASES_PROGRAM ROUNDS  the steps inside the process, bare and ra3 alternately, after
-#                                 two warm-up rounds (-1 and 0): "round mode step at duration"
-#   instructions PHASES_PROGRAM   instructions to the first paint (callgrind), 3 runs of each:
-#                                 "mode instructions"
+#   phases PHASES_PROGRAM ROUNDS  the steps inside the process, bare, the stand-in and ra3
+#                                 alternately, after two warm-up rounds (-1 and 0):
+#                                 "round mode step at duration"
+#   instructions PHASES_PROGRAM   instructions to the first paint (callgrind), 3 runs of each
+#                                 of those and of the stand-in's variants: "mode instructions"
 #   wakeups PHASES_PROGRAM        the idle windows of both modes traced for 40 s side by side
 set -euo pipefail
 home=$1 runtime=$2 what=$3
@@ -24,7 +25,7 @@ case $what in
   phases)
     phases=$1 rounds=$2
     for round in $(seq -1 "$rounds"); do
-      for mode in bare ra3; do
+      for mode in bare standin ra3; do
         "${clean_env[@]}" "$phases" "$mode" | sed "s/^/$round $mode /"
       done
     done ;;
@@ -33,7 +34,7 @@ case $what in
     # autolaunch) reports its own.
     phases=$1
     for round in 1 2 3; do
-      for mode in bare ra3; do
+      for mode in bare standin ra3 standin-without-captions standin-without-fonts standin-without-buttons; do
         "${clean_env[@]}" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$phases" "$mode" 2>&1 >/dev/null |
           awk -v m="$mode" '/== Command:/ { pid = $1 } /Collected :/ && $1 == pid { print m, $NF }'
       done

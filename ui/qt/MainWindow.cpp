@@ -82,9 +82,33 @@ class DecorationSurface : public QWidget {
     }
 };
 
+// The elements of a Form1.
+class FormElements final : public ShownElements {
+  public:
+    explicit FormElements(Form1& form) : form_(form) {}
+    const DisplayElement& of(const design::ElementRef& element) const override {
+        return element.of(form_);
+    }
+
+  private:
+    Form1& form_;
+};
+
 }  // namespace
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+MainWindow::MainWindow(Form1& form, QWidget* parent)
+    : MainWindow(&form, FormElements(form), parent) {
+    form_->Form_Load();
+    showForm();
+}
+
+MainWindow::MainWindow(const ShownElements& day, QWidget* parent)
+    : MainWindow(nullptr, day, parent) {
+    showForm();
+}
+
+MainWindow::MainWindow(Form1* form, const ShownElements& shown, QWidget* parent)
+    : QMainWindow(parent), form_(form) {
     installAccessibleInterfaces();
     setObjectName("Form1");
     setWindowTitle(qText(design::kTitle));
@@ -102,21 +126,18 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     setBackColour(*client_, SystemColour::buttonFace);
     setCentralWidget(client_);
 
-    createContainers();
-    createLabels();
+    createContainers(shown);
+    createLabels(shown);
     createButtons();
     createMenus();
     placeOnScreen();
-
-    form_.Form_Load();
-    showForm();
 }
 
 QWidget* MainWindow::parentOf(const design::Parent& parent) const {
     return parent.isTop() ? client_ : containers_[parent.at()].inner;
 }
 
-void MainWindow::createContainers() {
+void MainWindow::createContainers(const ShownElements& shown) {
     for (const design::Container& container : design::kContainers) {
         QWidget* parent = parentOf(container.parent);
         QWidget* outer = nullptr;
@@ -135,8 +156,8 @@ void MainWindow::createContainers() {
             box->setGeometry(pixelRect(container.box));
             box->setAccessibleName(qText(container.accessibleName));
             setBackColour(*box, container.back);
-            if (container.name == kMonthGridParent) {
-                gridArea_ = new MonthGridArea(form_, box);
+            if (form_ && container.name == kMonthGridParent) {
+                gridArea_ = new MonthGridArea(*form_, box);
                 inner = gridArea_;
             } else {
                 inner = container.drawsDecoration ? new DecorationSurface(box) : new QWidget(box);
@@ -145,13 +166,16 @@ void MainWindow::createContainers() {
             inner->setGeometry(box->contentsRect());
             outer = box;
         }
-        containers_.push_back({outer, inner});
+        const DisplayElement* visibleAs =
+            container.visibleAs ? &shown.of({container.visibleAs}) : nullptr;
+        containers_.push_back({outer, inner, visibleAs});
     }
 }
 
-void MainWindow::createLabels() {
+void MainWindow::createLabels(const ShownElements& elements) {
     for (const design::Label& shown : design::kLabels) {
-        auto* label = new ClickableLabel(shown, shown.element.of(form_), parentOf(shown.parent));
+        const DisplayElement& element = elements.of(shown.element);
+        auto* label = new ClickableLabel(shown, element, parentOf(shown.parent));
         label->setObjectName(qText(shown.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // wraps at blanks; what falls below the lower edge is cut
@@ -163,10 +187,13 @@ void MainWindow::createLabels() {
         // A label with a name of its own changes its caption silently: the toolkit tells of a
         // new caption only where the widget has no accessible name.
         if (!shown.accessibleName.empty()) label->setAccessibleName(qText(shown.accessibleName));
-        if (label->parentWidget() == gridArea_) gridArea_->placeLabel(shown.element.label2, label);
+        if (gridArea_ && label->parentWidget() == gridArea_)
+            gridArea_->placeLabel(shown.element.label2, label);
         setBackColour(*label, shown.back);
         if (shown.click) {
             label->setFocusPolicy(Qt::TabFocus);  // a stop for the keyboard, not for the mouse
+        }
+        if (shown.click && form_) {
             connect(label, &ClickableLabel::clicked, this, [this, label, handler = shown.click] {
                 const bool focused = label->hasFocus();
                 deliver(handler);
@@ -174,7 +201,7 @@ void MainWindow::createLabels() {
                 if (focused) focusShownMonthDisplay();
             });
         }
-        labels_.push_back({&shown.element.of(form_), label, &shown});
+        labels_.push_back({&element, label, &shown});
     }
 }
 
@@ -187,8 +214,10 @@ void MainWindow::createButtons() {
         button->setFont(qFont(pushed.font));
         button->setAutoDefault(false);
         button->setAccessibleName(qText(pushed.accessibleName));
-        connect(button, &QPushButton::clicked, this,
-                [this, handler = pushed.click] { deliver(handler); });
+        if (form_) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler = pushed.click] { deliver(handler); });
+        }
         buttons.push_back(button);
     }
     // The month display, NMese and meseparola side by side: only the shown one is a stop.
@@ -216,8 +245,10 @@ void MainWindow::createMenus() {
         if (item.choose) {
             QAction* action = parentMenu->addAction(qText(item.caption));
             action->setObjectName(qText(item.name));
-            connect(action, &QAction::triggered, this,
-                    [this, handler = item.choose] { deliver(handler); });
+            if (form_) {
+                connect(action, &QAction::triggered, this,
+                        [this, handler = item.choose] { deliver(handler); });
+            }
         } else {
             QMenu* menu = parentMenu ? parentMenu->addMenu(qText(item.caption))
                                      : menuBar()->addMenu(qText(item.caption));
@@ -252,7 +283,7 @@ void MainWindow::placeOnScreen() {
 }
 
 void MainWindow::deliver(Form1::Handler handler) {
-    (form_.*handler)();
+    (form_->*handler)();
     showForm();
 }
 
@@ -266,9 +297,8 @@ void MainWindow::showForm() {
         setForeColour(*view.label, element.foreColour);
         showDescription(view);
     }
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
-        if (const auto element = design::kContainers[i].visibleAs)
-            containers_[i].box->setVisible((form_.*element).visible);
+    for (const ContainerView& container : containers_) {
+        if (container.visibleAs) container.box->setVisible(container.visibleAs->visible);
     }
     if (gridArea_) gridArea_->announceChanges();
 }
