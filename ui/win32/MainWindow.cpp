@@ -7,52 +7,28 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "ui/Accessibility.h"
 #include "ui/WideText.h"
-#include "ui/win32/Resources.h"
+#include "ui/win32/CaptionPainting.h"
 
 namespace ra3 {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"ra3.Form1";
-constexpr wchar_t kBoxClass[] = L"ra3.Box";
 // Posted to the window: do the default action of the control whose identifier is wParam.
 constexpr UINT kDefaultActionMessage = WM_APP + 1;
 constexpr wchar_t kPressAction[] = L"Premi";
-
-// Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
-constexpr int kDesignDpi = 96;
-constexpr int kTwipsPerInch = design::kTwipsPerPixel * kDesignDpi;
-
-// Fixed single border: the window menu, close and minimise; no maximise, no sizing border.
-constexpr DWORD kFormStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kFormExStyle = 0;
 
 static_assert(std::none_of(design::kLabels.begin(), design::kLabels.end(),
                            [](const design::Label& label) { return label.parent.isTop(); }),
               "a container paints each label: none lies on the window itself");
 
-COLORREF colourRef(const Colour& colour) {
-    if (const auto* system = std::get_if<SystemColour>(&colour)) {
-        return GetSysColor(static_cast<int>(*system));  // the enum holds the index
-    }
-    const Rgb rgb = std::get<Rgb>(colour);
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
 void showIfChanged(HWND window, bool visible) {
     const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (shown != visible) ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
-
-HMENU childId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
 MainWindow* windowOf(HWND window) {
     return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -75,10 +51,16 @@ MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
 // The program is dpi aware: it draws at the system's dpi.
 MainWindow::MainWindow(Form1& form, HINSTANCE instance)
     : form_(form), dpi_(screenDpi()), fonts_(dpi_) {
-    createWindow(instance);
-    createChildren(instance);
-    createLabels(instance);
-    orderFocus();
+    DesignWindows made =
+        createDesignWindows(instance, dpi_, fonts_, {windowProc, containerProc, this});
+    window_ = made.window;
+    containers_ = std::move(made.containers);
+    buttons_ = std::move(made.buttons);
+    groupBoxes_ = std::move(made.groupBoxes);
+    for (HWND control : buttons_) subclassButton(control, controlProc);
+    // The frame's labels are painted over the group box, as its own elements lie.
+    for (HWND groupBox : groupBoxes_) subclassButton(groupBox, groupBoxProc);
+    createLabels();
 
     form_.Form_Load();
     showForm();
@@ -86,116 +68,9 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
 
 MainWindow::~MainWindow() {
     if (window_) DestroyWindow(window_);
-    for (const auto& [colour, handle] : fixedBrushes_) DeleteObject(handle);
 }
 
-void MainWindow::createWindow(HINSTANCE instance) {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof(form);
-    form.lpfnWndProc = windowProc;
-    form.hInstance = instance;
-    form.lpszClassName = kFormClass;
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = reinterpret_cast<HBRUSH>(
-        static_cast<INT_PTR>(static_cast<int>(SystemColour::buttonFace) + 1));
-    form.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXICON),
-                                               GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON),
-                                                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    RegisterClassExW(&form);  // a second window of the process finds the class registered
-
-    WNDCLASSEXW box{};
-    box.cbSize = sizeof(box);
-    box.lpfnWndProc = containerProc;
-    box.hInstance = instance;
-    box.lpszClassName = kBoxClass;
-    box.hCursor = form.hCursor;
-    box.style = CS_DBLCLKS;  // the second click of a double click on the month display is a click
-    RegisterClassExW(&box);
-
-    // The client area, below the menu bar, opens at its designed place and size. Its size is
-    // rounded as the containers that span it are, from their left edge at 0, so that Picture8
-    // keeps its right border at any dpi.
-    const int left = scaled(design::kClientLeftOnScreen);
-    const int top = scaled(design::kClientTopOnScreen);
-    RECT frame{left, top, left + scaled(design::kClientWidth), top + scaled(design::kClientHeight)};
-    AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
-    CreateWindowExW(kFormExStyle, kFormClass, wideText(design::kTitle).c_str(), kFormStyle,
-                    frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                    nullptr, createMenus(), instance, this);
-}
-
-void MainWindow::createChildren(HINSTANCE instance) {
-    // In the order the focus keys take them, each container before what it holds: a new window
-    // goes beneath its siblings, so they come out in that order (orderFocus only checks it), and
-    // a frame's group box, made last, beneath the frame's elements.
-    containers_.assign(design::kContainers.size(), nullptr);
-    buttons_.assign(design::kButtons.size(), nullptr);
-    for (const design::FocusStop& stop : design::focusOrder()) {
-        const design::Parent& parent = stop.kind == design::FocusStop::Kind::button
-                                           ? design::kButtons[stop.index].parent
-                                           : design::kLabels[stop.index].parent;
-        if (!parent.isTop()) createContainer(instance, parent.at());
-        if (stop.kind == design::FocusStop::Kind::button) createButton(instance, stop.index);
-    }
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) createContainer(instance, i);
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
-        if (design::kContainers[i].border == design::Border::frame) createGroupBox(instance, i);
-    }
-}
-
-void MainWindow::createContainer(HINSTANCE instance, std::size_t i) {
-    if (containers_[i]) return;
-    const design::Container& container = design::kContainers[i];
-    if (!container.parent.isTop()) createContainer(instance, container.parent.at());
-    const auto holds = [i](const auto& elements) {
-        return std::any_of(elements.begin(), elements.end(), [i](const auto& element) {
-            return !element.parent.isTop() && element.parent.at() == i;
-        });
-    };
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    DWORD exStyle = 0;
-    // The focus keys reach the buttons inside; a container of the month display is the
-    // display's stop.
-    if (holds(design::kButtons) || holds(design::kContainers)) exStyle |= WS_EX_CONTROLPARENT;
-    if (std::any_of(design::kLabels.begin(), design::kLabels.end(),
-                    [i](const design::Label& label) {
-                        return label.click && !label.parent.isTop() && label.parent.at() == i;
-                    })) {
-        style |= WS_TABSTOP;
-    }
-    if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
-    if (container.border == design::Border::flat) style |= WS_BORDER;
-    // A frame's group box covers it and paints only its border and caption: the frame fills the
-    // inside beneath it, so it must not clip its children away.
-    if (container.border != design::Border::frame) style |= WS_CLIPCHILDREN;
-    const RECT box = scaledBox(container.box);
-    // A container's text is what a screen reader calls the group; it is not painted.
-    containers_[i] = CreateWindowExW(
-        exStyle, kBoxClass, wideText(container.accessibleName).c_str(), style, box.left, box.top,
-        box.right - box.left, box.bottom - box.top, parentOf(container.parent),
-        childId(kFirstContainerId + static_cast<int>(i)), instance, this);
-}
-
-void MainWindow::createGroupBox(HINSTANCE instance, std::size_t i) {
-    // A frame's elements are placed from its outer corner; the group box beneath them draws
-    // the border with the caption in it.
-    const design::Container& frame = design::kContainers[i];
-    const RECT box = scaledBox(frame.box);
-    HWND groupBox = CreateWindowExW(0, L"BUTTON", wideText(frame.caption).c_str(),
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                    box.right - box.left, box.bottom - box.top, containers_[i],
-                                    childId(0), instance, nullptr);
-    SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)),
-                 FALSE);
-    // The frame's labels are painted over the group box, as its own elements lie.
-    subclassButton(groupBox, groupBoxProc);
-    groupBoxes_.push_back(groupBox);
-}
-
-void MainWindow::createLabels(HINSTANCE) {
+void MainWindow::createLabels() {
     paintedOf_.assign(design::kContainers.size(), {});
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
@@ -222,74 +97,6 @@ void MainWindow::createLabels(HINSTANCE) {
                            element.visible,
                            {}});
     }
-}
-
-void MainWindow::createButton(HINSTANCE instance, std::size_t i) {
-    const design::Button& button = design::kButtons[i];
-    const RECT box = scaledBox(button.box);
-    // A caption wider than the button wraps at blanks, as "Ritorna al giorno corrente".
-    HWND control = CreateWindowExW(
-        0, L"BUTTON", wideText(button.caption).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
-        box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
-        childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)), FALSE);
-    subclassButton(control, controlProc);
-    buttons_[i] = control;
-}
-
-void MainWindow::orderFocus() {
-    // The focus keys follow the order of the windows: every stop, and each container that holds
-    // one, lies behind the one before it in the focus order. The month display's stop is its
-    // container, which has the focus for the one of NMese and meseparola that it shows.
-    // The windows are made in this order; a window is moved only where the system placed it
-    // elsewhere, since a move costs far more than the look (half a millisecond under Wine).
-    std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (const design::FocusStop& stop : design::focusOrder()) {
-        const HWND window = stop.kind == design::FocusStop::Kind::button
-                                ? buttons_[stop.index]
-                                : containers_[design::kLabels[stop.index].parent.at()];
-        for (HWND node = window; node != window_; node = GetParent(node)) {
-            const HWND parent = GetParent(node);
-            HWND& last = lastPlaced[parent];
-            if (last == node) continue;
-            const HWND inPlace = last ? GetWindow(last, GW_HWNDNEXT) : GetWindow(parent, GW_CHILD);
-            if (inPlace != node) {
-                SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            }
-            last = node;
-        }
-    }
-    // A frame's group box lies beneath its elements.
-    for (HWND groupBox : groupBoxes_) {
-        if (GetWindow(groupBox, GW_HWNDLAST) == groupBox) continue;
-        SetWindowPos(groupBox, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-}
-
-HMENU MainWindow::createMenus() {
-    HMENU bar = CreateMenu();
-    std::array<HMENU, design::kMenuItems.size()> menus{};  // by index, for the menus
-    for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
-        const design::MenuItem& item = design::kMenuItems[i];
-        HMENU parent = item.parent.isTop() ? bar : menus[item.parent.at()];
-        const std::wstring caption = wideText(item.caption);  // "&" marks the access key
-        if (item.choose) {
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(kFirstMenuItemId + i),
-                        caption.c_str());
-        } else {
-            HMENU menu = CreatePopupMenu();
-            AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
-                        caption.c_str());
-            menus[i] = menu;
-        }
-    }
-    return bar;
-}
-
-HWND MainWindow::parentOf(const design::Parent& parent) const {
-    return parent.isTop() ? window_ : containers_[parent.at()];
 }
 
 const design::Container& MainWindow::containerOf(HWND box) const {
@@ -862,22 +669,9 @@ void MainWindow::paintLabel(HDC dc, const LabelView& view) {
     IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
     HBRUSH back = labelColours(dc, view);
     FillRect(dc, &box, back);
-    const int saved = SaveDC(dc);
-    SelectObject(dc, fonts_.font(view.design->font));
-    // Whole lines only: a line that does not fit above the lower edge is not drawn at all. The
-    // first line is drawn even where the label is lower than it.
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
-    const LONG lines = std::max<LONG>((box.bottom - box.top) / lineHeight, 1);
-    IntersectClipRect(dc, box.left, box.top, box.right, box.top + lines * lineHeight);
-    // Wrapped at blanks, broken at line feeds; no "&" is an access key.
-    const UINT format =
-        DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX |
-        (view.design->alignment == design::Alignment::centred ? DT_CENTER : DT_LEFT);
+    const UINT format = captionFormat(view.design->alignment);
     std::wstring caption = wideText(element.caption);
-    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
-    RestoreDC(dc, saved);
+    drawCaption(dc, box, fonts_.font(view.design->font), caption, format);
     const bool focusShown =
         (SendMessageW(view.container, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
     if (view.design->click && GetFocus() == view.container && focusShown) {
@@ -916,26 +710,6 @@ void MainWindow::paintDecoration(HWND, HDC dc) {
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
-}
-
-int MainWindow::scaled(int twips) const { return MulDiv(twips, dpi_, kTwipsPerInch); }
-
-RECT MainWindow::scaledBox(const design::Twips& box) const {
-    return {scaled(box.left), scaled(box.top), scaled(box.left + box.width),
-            scaled(box.top + box.height)};
-}
-
-HBRUSH MainWindow::brush(const Colour& colour) {
-    if (const auto* system = std::get_if<SystemColour>(&colour)) {
-        return GetSysColorBrush(static_cast<int>(*system));  // owned by the system
-    }
-    const COLORREF fixed = colourRef(colour);
-    for (const auto& [value, handle] : fixedBrushes_) {
-        if (value == fixed) return handle;
-    }
-    HBRUSH handle = CreateSolidBrush(fixed);
-    fixedBrushes_.emplace_back(fixed, handle);
-    return handle;
 }
 
 HBRUSH MainWindow::containerBrush(HWND box) {

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
+// SPDX-License-Identifier: MIT
+#include "ui/win32/Brushes.h"
+
+#include <variant>
+
+namespace ra3 {
+
+COLORREF colourRef(const Colour& colour) {
+    if (const auto* system = std::get_if<SystemColour>(&colour)) {
+        return GetSysColor(static_cast<int>(*system));  // the enum holds the index
+    }
+    const Rgb rgb = std::get<Rgb>(colour);
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+Brushes::~Brushes() {
+    for (const auto& [colour, handle] : fixed_) DeleteObject(handle);
+}
+
+HBRUSH Brushes::brush(const Colour& colour) {
+    if (const auto* system = std::get_if<SystemColour>(&colour)) {
+        return GetSysColorBrush(static_cast<int>(*system));  // owned by the system
+    }
+    const COLORREF fixed = colourRef(colour);
+    for (const auto& [value, handle] : fixed_) {
+        if (value == fixed) return handle;
+    }
+    HBRUSH handle = CreateSolidBrush(fixed);
+    fixed_.emplace_back(fixed, handle);
+    return handle;
+}
+
+}  // namespace ra3
