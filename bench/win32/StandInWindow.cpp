@@ -33,17 +33,18 @@ using namespace ra3;
 class StandIn {
   public:
     explicit StandIn(HINSTANCE instance)
-        : windows_(createDesignWindows(instance, dpi_, fonts_, {windowProc, boxProc, this})) {}
+        : windows_(createDesignWindows(instance, dpi_, fonts_, {procedure, procedure, this})) {}
     void show(int showCommand) {
         ShowWindow(windows_.window, showCommand);
         UpdateWindow(windows_.window);
     }
-    int run();
+    int run() { return runDesignMessages(window_); }
 
   private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
-    void paintLabels(HWND box, std::size_t container);
+    // Of the window and of the containers alike.
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The labels of the container, or none on the window itself.
+    void paintLabels(HWND box);
     HBRUSH containerBrush(HWND box);
 
     int dpi_ = screenDpi();
@@ -54,66 +55,36 @@ class StandIn {
 };
 
 StandIn* standInOf(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<StandIn*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        return self;
-    }
-    return reinterpret_cast<StandIn*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return static_cast<StandIn*>(designWindowOwner(window, message, lParam));
 }
 
-int StandIn::run() {
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window_ && IsDialogMessageW(window_, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
-
-LRESULT CALLBACK StandIn::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK StandIn::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     StandIn* self = standInOf(window, message, lParam);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE && !self->window_) self->window_ = window;  // made first
+    const bool frame = window == self->window_;
     switch (message) {
-        case WM_NCCREATE: self->window_ = window; break;
         case WM_COMMAND:
             // Every menu command ends the stand-in, "Esci" among them.
-            if (lParam == 0 && LOWORD(wParam) >= kFirstMenuItemId) DestroyWindow(window);
+            if (frame && lParam == 0 && LOWORD(wParam) >= kFirstMenuItemId) DestroyWindow(window);
             return 0;
+        case WM_ERASEBKGND: return eraseWith(window, wParam, self->containerBrush(window));
+        case WM_PAINT: self->paintLabels(window); return 0;
         case WM_CTLCOLORBTN: return reinterpret_cast<LRESULT>(self->containerBrush(window));
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_NCDESTROY: self->window_ = nullptr; break;
+        case WM_CTLCOLORSTATIC: return groupBoxCaptionColours(wParam, self->containerBrush(window));
+        case WM_DESTROY:
+            if (frame) PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            if (frame) self->window_ = nullptr;
+            break;
         default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK StandIn::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    StandIn* self = standInOf(box, message, lParam);
-    if (!self) return DefWindowProcW(box, message, wParam, lParam);
-    switch (message) {
-        case WM_ERASEBKGND: {
-            RECT inner{};
-            GetClientRect(box, &inner);
-            FillRect(reinterpret_cast<HDC>(wParam), &inner, self->containerBrush(box));
-            return 1;
-        }
-        case WM_PAINT:
-            self->paintLabels(box, static_cast<std::size_t>(GetDlgCtrlID(box) - kFirstContainerId));
-            return 0;
-        case WM_CTLCOLORBTN: return reinterpret_cast<LRESULT>(self->containerBrush(box));
-        case WM_CTLCOLORSTATIC:  // the caption of the frame's group box
-            SetTextColor(reinterpret_cast<HDC>(wParam), colourRef(SystemColour::buttonText));
-            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            return reinterpret_cast<LRESULT>(self->containerBrush(box));
-        default: break;
-    }
-    return DefWindowProcW(box, message, wParam, lParam);
-}
-
-void StandIn::paintLabels(HWND box, std::size_t container) {
+void StandIn::paintLabels(HWND box) {
+    const auto container = static_cast<std::size_t>(GetDlgCtrlID(box) - kFirstContainerId);
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(box, &paint);
     const int saved = SaveDC(dc);
@@ -121,7 +92,7 @@ void StandIn::paintLabels(HWND box, std::size_t container) {
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
         const stand_in::FixedLabel& shown = stand_in::kFixedDayLabels[i];
-        if (label.parent.at() != container || !shown.visible) continue;
+        if (box == window_ || label.parent.at() != container || !shown.visible) continue;
         const RECT place = scaledBox(label.box, dpi_);
         RECT dirty{};
         if (!IntersectRect(&dirty, &place, &paint.rcPaint)) continue;

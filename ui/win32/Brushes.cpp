@@ -14,6 +14,19 @@ COLORREF colourRef(const Colour& colour) {
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
+LRESULT eraseWith(HWND box, WPARAM dc, HBRUSH brush) {
+    RECT inner{};
+    GetClientRect(box, &inner);
+    FillRect(reinterpret_cast<HDC>(dc), &inner, brush);
+    return 1;
+}
+
+LRESULT groupBoxCaptionColours(WPARAM dc, HBRUSH frame) {
+    SetTextColor(reinterpret_cast<HDC>(dc), colourRef(SystemColour::buttonText));
+    SetBkMode(reinterpret_cast<HDC>(dc), TRANSPARENT);
+    return reinterpret_cast<LRESULT>(frame);
+}
+
 Brushes::~Brushes() {
     for (const auto& [colour, handle] : fixed_) DeleteObject(handle);
 }

@@ -16,6 +16,12 @@ namespace ra3 {
 
 COLORREF colourRef(const Colour& colour);
 
+// WM_ERASEBKGND of a container: its whole client area in the brush.
+LRESULT eraseWith(HWND box, WPARAM dc, HBRUSH brush);
+// WM_CTLCOLORSTATIC of a frame's group box: its caption in the button text colour over the
+// frame's brush.
+LRESULT groupBoxCaptionColours(WPARAM dc, HBRUSH frame);
+
 class Brushes {
   public:
     Brushes() = default;

@@ -49,4 +49,13 @@ struct DesignWindows {
 DesignWindows createDesignWindows(HINSTANCE instance, int dpi, DesignFonts& fonts,
                                   const DesignWindowProcedures& procedures);
 
+// The owner of the window or of a container: taken from the creation parameter at
+// WM_NCCREATE, kept in the window's user data; nullptr before.
+void* designWindowOwner(HWND window, UINT message, LPARAM lParam);
+
+// Runs the messages until the window is destroyed, the standard focus keys moving between the
+// push buttons and pressing them; the process's exit status. The window is read at every
+// message, since it is nullptr once destroyed.
+int runDesignMessages(const HWND& window);
+
 }  // namespace ra3

@@ -61,6 +61,9 @@ class MainWindow final : public AccessibleSource {
     void doDefaultAction(HWND control, long child) override;
 
   private:
+    // Posted to the window: do the default action of the control whose identifier is wParam.
+    static constexpr UINT kDefaultActionMessage = WM_APP + 1;
+
     struct LabelView {
         const design::Label* design;
         HWND container;
