@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The benchmarks' stand-in window paints every label as written out for Friday 1 January 2027;
 // Form1 opened on that day must show each the same: caption, fore colour, back style and
-// whether it is shown. A label the stand-in paints otherwise would make it a cheaper or dearer
-// window than ra3.exe's for a reason that is no part of the calendar.
+// whether it is shown; and every container is shown, as the stand-in shows them all. A label the
+// stand-in paints otherwise would make it a cheaper or dearer window than ra3.exe's for a reason
+// that is no part of the calendar.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,12 @@ TEST(StandInLabels, AreWhatForm1ShowsOnTheFixedDay) {
         EXPECT_EQ(std::string(painted.caption), shown.caption);
         EXPECT_EQ(describe(painted.fore), describe(shown.foreColour));
         EXPECT_STREQ(describe(painted.backStyle), describe(shown.backStyle));
+    }
+    // The stand-in shows every container; so must Form1 on that day.
+    for (const design::Container& container : design::kContainers) {
+        if (container.visibleAs) {
+            EXPECT_TRUE((form.*container.visibleAs).visible) << container.name;
+        }
     }
     // The day is the one the stand-in says, not one the clock chose for itself.
     EXPECT_EQ(form.risultato.caption, "Venerd\u00EC");
