@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The native Windows window: the design's windows (DesignWindows.h): one child window per
+// The native Windows window, on the design's windows (DesignWindows.h): one child window per
 // container and one push button per button of the design, and the menu bar of the menu tree. The
-// labels are no windows: each container paints its labels and takes their clicks. It delivers the
-// load event and the clicks to Form1's handlers and then shows every element's state. It keeps no
+// labels are no windows: each container paints its labels (MainWindowPainting.cpp) and takes
+// their clicks. It delivers the load event and the clicks to Form1's handlers and then shows
+// every element's state; screen readers hear of it through MainWindowAccessible.cpp. It keeps no
 // copy of the date and does no calendar arithmetic.
 #pragma once
 
