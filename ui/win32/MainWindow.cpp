@@ -1,5 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
+// The window's life and its messages: made from the design's windows, it delivers the load
+// event, the clicks on the buttons, the labels and the menu, and the keys of the month display
+// to Form1's handlers, and then shows what Form1 holds. Its labels are painted in
+// MainWindowPainting.cpp, and MainWindowAccessible.cpp tells screen readers about them.
 #include "ui/win32/MainWindow.h"
 
 #include <commctrl.h>
@@ -7,52 +11,23 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "ui/Accessibility.h"
 #include "ui/WideText.h"
-#include "ui/win32/Resources.h"
 
 namespace ra3 {
 namespace {
-
-constexpr wchar_t kFormClass[] = L"ra3.Form1";
-constexpr wchar_t kBoxClass[] = L"ra3.Box";
-// Posted to the window: do the default action of the control whose identifier is wParam.
-constexpr UINT kDefaultActionMessage = WM_APP + 1;
-constexpr wchar_t kPressAction[] = L"Premi";
-
-// Twips are 1440 to the inch at any dpi; the design's 15 to the pixel hold at 96 dpi.
-constexpr int kDesignDpi = 96;
-constexpr int kTwipsPerInch = design::kTwipsPerPixel * kDesignDpi;
-
-// Fixed single border: the window menu, close and minimise; no maximise, no sizing border.
-constexpr DWORD kFormStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kFormExStyle = 0;
 
 static_assert(std::none_of(design::kLabels.begin(), design::kLabels.end(),
                            [](const design::Label& label) { return label.parent.isTop(); }),
               "a container paints each label: none lies on the window itself");
 
-COLORREF colourRef(const Colour& colour) {
-    if (const auto* system = std::get_if<SystemColour>(&colour)) {
-        return GetSysColor(static_cast<int>(*system));  // the enum holds the index
-    }
-    const Rgb rgb = std::get<Rgb>(colour);
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
 void showIfChanged(HWND window, bool visible) {
     const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (shown != visible) ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
-
-HMENU childId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
 MainWindow* windowOf(HWND window) {
     return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -61,13 +36,7 @@ MainWindow* windowOf(HWND window) {
 // The window and each container keep their MainWindow from the creation parameter on, the
 // push buttons and the group box from their subclassing.
 MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        return self;
-    }
-    return windowOf(window);
+    return static_cast<MainWindow*>(designWindowOwner(window, message, lParam));
 }
 
 }  // namespace
@@ -75,10 +44,16 @@ MainWindow* attach(HWND window, UINT message, LPARAM lParam) {
 // The program is dpi aware: it draws at the system's dpi.
 MainWindow::MainWindow(Form1& form, HINSTANCE instance)
     : form_(form), dpi_(screenDpi()), fonts_(dpi_) {
-    createWindow(instance);
-    createChildren(instance);
-    createLabels(instance);
-    orderFocus();
+    DesignWindows made =
+        createDesignWindows(instance, dpi_, fonts_, {windowProc, containerProc, this});
+    window_ = made.window;
+    containers_ = std::move(made.containers);
+    buttons_ = std::move(made.buttons);
+    groupBoxes_ = std::move(made.groupBoxes);
+    for (HWND control : buttons_) subclassButton(control, controlProc);
+    // The frame's labels are painted over the group box, as its own elements lie.
+    for (HWND groupBox : groupBoxes_) subclassButton(groupBox, groupBoxProc);
+    createLabels();
 
     form_.Form_Load();
     showForm();
@@ -86,116 +61,9 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
 
 MainWindow::~MainWindow() {
     if (window_) DestroyWindow(window_);
-    for (const auto& [colour, handle] : fixedBrushes_) DeleteObject(handle);
 }
 
-void MainWindow::createWindow(HINSTANCE instance) {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof(form);
-    form.lpfnWndProc = windowProc;
-    form.hInstance = instance;
-    form.lpszClassName = kFormClass;
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = reinterpret_cast<HBRUSH>(
-        static_cast<INT_PTR>(static_cast<int>(SystemColour::buttonFace) + 1));
-    form.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXICON),
-                                               GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(RA3_ICON), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON),
-                                                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    RegisterClassExW(&form);  // a second window of the process finds the class registered
-
-    WNDCLASSEXW box{};
-    box.cbSize = sizeof(box);
-    box.lpfnWndProc = containerProc;
-    box.hInstance = instance;
-    box.lpszClassName = kBoxClass;
-    box.hCursor = form.hCursor;
-    box.style = CS_DBLCLKS;  // the second click of a double click on the month display is a click
-    RegisterClassExW(&box);
-
-    // The client area, below the menu bar, opens at its designed place and size. Its size is
-    // rounded as the containers that span it are, from their left edge at 0, so that Picture8
-    // keeps its right border at any dpi.
-    const int left = scaled(design::kClientLeftOnScreen);
-    const int top = scaled(design::kClientTopOnScreen);
-    RECT frame{left, top, left + scaled(design::kClientWidth), top + scaled(design::kClientHeight)};
-    AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
-    CreateWindowExW(kFormExStyle, kFormClass, wideText(design::kTitle).c_str(), kFormStyle,
-                    frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                    nullptr, createMenus(), instance, this);
-}
-
-void MainWindow::createChildren(HINSTANCE instance) {
-    // In the order the focus keys take them, each container before what it holds: a new window
-    // goes beneath its siblings, so they come out in that order (orderFocus only checks it), and
-    // a frame's group box, made last, beneath the frame's elements.
-    containers_.assign(design::kContainers.size(), nullptr);
-    buttons_.assign(design::kButtons.size(), nullptr);
-    for (const design::FocusStop& stop : design::focusOrder()) {
-        const design::Parent& parent = stop.kind == design::FocusStop::Kind::button
-                                           ? design::kButtons[stop.index].parent
-                                           : design::kLabels[stop.index].parent;
-        if (!parent.isTop()) createContainer(instance, parent.at());
-        if (stop.kind == design::FocusStop::Kind::button) createButton(instance, stop.index);
-    }
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) createContainer(instance, i);
-    for (std::size_t i = 0; i < design::kContainers.size(); ++i) {
-        if (design::kContainers[i].border == design::Border::frame) createGroupBox(instance, i);
-    }
-}
-
-void MainWindow::createContainer(HINSTANCE instance, std::size_t i) {
-    if (containers_[i]) return;
-    const design::Container& container = design::kContainers[i];
-    if (!container.parent.isTop()) createContainer(instance, container.parent.at());
-    const auto holds = [i](const auto& elements) {
-        return std::any_of(elements.begin(), elements.end(), [i](const auto& element) {
-            return !element.parent.isTop() && element.parent.at() == i;
-        });
-    };
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    DWORD exStyle = 0;
-    // The focus keys reach the buttons inside; a container of the month display is the
-    // display's stop.
-    if (holds(design::kButtons) || holds(design::kContainers)) exStyle |= WS_EX_CONTROLPARENT;
-    if (std::any_of(design::kLabels.begin(), design::kLabels.end(),
-                    [i](const design::Label& label) {
-                        return label.click && !label.parent.isTop() && label.parent.at() == i;
-                    })) {
-        style |= WS_TABSTOP;
-    }
-    if (container.border == design::Border::sunken3D) exStyle |= WS_EX_CLIENTEDGE;
-    if (container.border == design::Border::flat) style |= WS_BORDER;
-    // A frame's group box covers it and paints only its border and caption: the frame fills the
-    // inside beneath it, so it must not clip its children away.
-    if (container.border != design::Border::frame) style |= WS_CLIPCHILDREN;
-    const RECT box = scaledBox(container.box);
-    // A container's text is what a screen reader calls the group; it is not painted.
-    containers_[i] = CreateWindowExW(
-        exStyle, kBoxClass, wideText(container.accessibleName).c_str(), style, box.left, box.top,
-        box.right - box.left, box.bottom - box.top, parentOf(container.parent),
-        childId(kFirstContainerId + static_cast<int>(i)), instance, this);
-}
-
-void MainWindow::createGroupBox(HINSTANCE instance, std::size_t i) {
-    // A frame's elements are placed from its outer corner; the group box beneath them draws
-    // the border with the caption in it.
-    const design::Container& frame = design::kContainers[i];
-    const RECT box = scaledBox(frame.box);
-    HWND groupBox = CreateWindowExW(0, L"BUTTON", wideText(frame.caption).c_str(),
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                    box.right - box.left, box.bottom - box.top, containers_[i],
-                                    childId(0), instance, nullptr);
-    SendMessageW(groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(design::kDefaultFont)),
-                 FALSE);
-    // The frame's labels are painted over the group box, as its own elements lie.
-    subclassButton(groupBox, groupBoxProc);
-    groupBoxes_.push_back(groupBox);
-}
-
-void MainWindow::createLabels(HINSTANCE) {
+void MainWindow::createLabels() {
     paintedOf_.assign(design::kContainers.size(), {});
     for (std::size_t i = 0; i < design::kLabels.size(); ++i) {
         const design::Label& label = design::kLabels[i];
@@ -224,74 +92,6 @@ void MainWindow::createLabels(HINSTANCE) {
     }
 }
 
-void MainWindow::createButton(HINSTANCE instance, std::size_t i) {
-    const design::Button& button = design::kButtons[i];
-    const RECT box = scaledBox(button.box);
-    // A caption wider than the button wraps at blanks, as "Ritorna al giorno corrente".
-    HWND control = CreateWindowExW(
-        0, L"BUTTON", wideText(button.caption).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_MULTILINE,
-        box.left, box.top, box.right - box.left, box.bottom - box.top, parentOf(button.parent),
-        childId(kFirstButtonId + static_cast<int>(i)), instance, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(button.font)), FALSE);
-    subclassButton(control, controlProc);
-    buttons_[i] = control;
-}
-
-void MainWindow::orderFocus() {
-    // The focus keys follow the order of the windows: every stop, and each container that holds
-    // one, lies behind the one before it in the focus order. The month display's stop is its
-    // container, which has the focus for the one of NMese and meseparola that it shows.
-    // The windows are made in this order; a window is moved only where the system placed it
-    // elsewhere, since a move costs far more than the look (half a millisecond under Wine).
-    std::map<HWND, HWND> lastPlaced;  // parent -> its child placed last
-    for (const design::FocusStop& stop : design::focusOrder()) {
-        const HWND window = stop.kind == design::FocusStop::Kind::button
-                                ? buttons_[stop.index]
-                                : containers_[design::kLabels[stop.index].parent.at()];
-        for (HWND node = window; node != window_; node = GetParent(node)) {
-            const HWND parent = GetParent(node);
-            HWND& last = lastPlaced[parent];
-            if (last == node) continue;
-            const HWND inPlace = last ? GetWindow(last, GW_HWNDNEXT) : GetWindow(parent, GW_CHILD);
-            if (inPlace != node) {
-                SetWindowPos(node, last ? last : HWND_TOP, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            }
-            last = node;
-        }
-    }
-    // A frame's group box lies beneath its elements.
-    for (HWND groupBox : groupBoxes_) {
-        if (GetWindow(groupBox, GW_HWNDLAST) == groupBox) continue;
-        SetWindowPos(groupBox, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-}
-
-HMENU MainWindow::createMenus() {
-    HMENU bar = CreateMenu();
-    std::array<HMENU, design::kMenuItems.size()> menus{};  // by index, for the menus
-    for (std::size_t i = 0; i < design::kMenuItems.size(); ++i) {
-        const design::MenuItem& item = design::kMenuItems[i];
-        HMENU parent = item.parent.isTop() ? bar : menus[item.parent.at()];
-        const std::wstring caption = wideText(item.caption);  // "&" marks the access key
-        if (item.choose) {
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(kFirstMenuItemId + i),
-                        caption.c_str());
-        } else {
-            HMENU menu = CreatePopupMenu();
-            AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
-                        caption.c_str());
-            menus[i] = menu;
-        }
-    }
-    return bar;
-}
-
-HWND MainWindow::parentOf(const design::Parent& parent) const {
-    return parent.isTop() ? window_ : containers_[parent.at()];
-}
-
 const design::Container& MainWindow::containerOf(HWND box) const {
     return design::kContainers[static_cast<std::size_t>(GetDlgCtrlID(box) - kFirstContainerId)];
 }
@@ -308,16 +108,7 @@ void MainWindow::show(int showCommand) {
     UpdateWindow(window_);
 }
 
-int MainWindow::run() {
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The standard focus keys move between the push buttons and press them.
-        if (window_ && IsDialogMessageW(window_, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
+int MainWindow::run() { return runDesignMessages(window_); }
 
 void MainWindow::deliver(Form1::Handler handler) {
     (form_.*handler)();
@@ -458,199 +249,6 @@ LRESULT CALLBACK MainWindow::controlProc(HWND control, UINT message, WPARAM wPar
     return self.callButtonProc(control, message, wParam, lParam);
 }
 
-bool MainWindow::captionCut(const LabelView& view) {
-    // The caption needs more lines than fit whole, or is wider than the label.
-    const RECT box{0, 0, view.box.right - view.box.left, view.box.bottom - view.box.top};
-    HDC dc = GetDC(view.surface);
-    const int saved = SaveDC(dc);
-    SelectObject(dc, fonts_.font(view.design->font));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const std::wstring caption = wideText(view.design->element.of(form_).caption);
-    RECT needed = box;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
-              DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
-    RestoreDC(dc, saved);
-    ReleaseDC(view.surface, dc);
-    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
-    const LONG whole = std::max<LONG>((box.bottom - box.top) / lineHeight, 1) * lineHeight;
-    return needed.bottom - needed.top > whole || needed.right - needed.left > box.right - box.left;
-}
-
-AccessibleFacts MainWindow::accessibleFacts(HWND control, long child) {
-    const int id = GetDlgCtrlID(control);
-    AccessibleFacts facts;
-    if (const std::size_t at = containerIndex(control); at < containers_.size()) {
-        if (child > 0) {
-            if (static_cast<std::size_t>(child) > paintedOf_[at].size()) return facts;
-            const LabelView& view = labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]];
-            const DisplayElement& element = view.design->element.of(form_);
-            facts.name = wideText(accessibility::labelName(*view.design, element));
-            facts.description = wideText(view.description);
-            facts.value = wideText(element.caption);
-            switch (accessibility::labelRole(*view.design)) {
-                case accessibility::Role::pushButton:
-                    facts.role = ROLE_SYSTEM_PUSHBUTTON;
-                    facts.defaultAction = kPressAction;
-                    facts.state = STATE_SYSTEM_FOCUSABLE;
-                    if (focusedChild(control) == child) facts.state |= STATE_SYSTEM_FOCUSED;
-                    break;
-                case accessibility::Role::columnHeader:
-                    facts.role = ROLE_SYSTEM_COLUMNHEADER;
-                    facts.state = STATE_SYSTEM_READONLY;
-                    break;
-                case accessibility::Role::tableCell:
-                    facts.role = ROLE_SYSTEM_CELL;
-                    facts.state = STATE_SYSTEM_READONLY | STATE_SYSTEM_SELECTABLE;
-                    if (accessibility::monthCellSelected(form_, view.design->element.label2)) {
-                        facts.state |= STATE_SYSTEM_SELECTED;
-                    }
-                    break;
-                default:
-                    facts.role = ROLE_SYSTEM_STATICTEXT;
-                    facts.state = STATE_SYSTEM_READONLY;
-                    break;
-            }
-            if (!element.visible || !IsWindowVisible(control))
-                facts.state |= STATE_SYSTEM_INVISIBLE;
-        } else if (monthTable(control)) {
-            // The month's table, named by the grid title; what the container is, as its
-            // description.
-            facts.name = wideText(accessibility::monthTableName(form_));
-            facts.description = wideText(design::kContainers[at].accessibleName);
-            facts.role = ROLE_SYSTEM_TABLE;
-        } else {
-            facts.name = wideText(design::kContainers[at].accessibleName);
-            facts.role = ROLE_SYSTEM_GROUPING;
-        }
-    } else if (std::find(groupBoxes_.begin(), groupBoxes_.end(), control) != groupBoxes_.end()) {
-        if (child == CHILDID_SELF) {
-            facts.name = wideText(containerOf(GetParent(control)).caption);
-            facts.role = ROLE_SYSTEM_GROUPING;
-        }
-    } else if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons_.size()) &&
-               child == CHILDID_SELF) {
-        const design::Button& button =
-            design::kButtons[static_cast<std::size_t>(id - kFirstButtonId)];
-        facts.name = wideText(button.accessibleName);
-        facts.role = ROLE_SYSTEM_PUSHBUTTON;
-        facts.defaultAction = kPressAction;
-    }
-    return facts;
-}
-
-long MainWindow::paintedCount(HWND control) {
-    const std::size_t at = containerIndex(control);
-    return at < containers_.size() ? static_cast<long>(paintedOf_[at].size()) : 0;
-}
-
-RECT MainWindow::paintedBox(HWND control, long child) {
-    const std::size_t at = containerIndex(control);
-    if (at >= containers_.size() || child <= 0 ||
-        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
-        return {};
-    }
-    return labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].box;
-}
-
-bool MainWindow::paintedExposed(HWND control, long child) {
-    const std::size_t at = containerIndex(control);
-    if (at >= containers_.size() || child <= 0 ||
-        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
-        return false;
-    }
-    // A cell of the month that shows no day is no cell of its table.
-    const int label2 =
-        labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].design->element.label2;
-    return !accessibility::isDayCell(label2) || accessibility::monthCellShown(form_, label2);
-}
-
-bool MainWindow::monthTable(HWND box) const {
-    return box == label2View(Form1::kFirstDayCell).container;
-}
-
-const MainWindow::LabelView& MainWindow::label2View(int label2) const {
-    return labels_[design::kNamedLabels.size() + static_cast<std::size_t>(label2)];
-}
-
-long MainWindow::selectedChild(HWND control) {
-    if (!monthTable(control)) return 0;
-    const std::optional<int> cell = accessibility::monthSelectedCell(form_);
-    return cell ? label2View(*cell).child : 0;
-}
-
-long MainWindow::paintedNeighbour(HWND control, long child, long direction) {
-    const std::size_t at = containerIndex(control);
-    if (!monthTable(control) || child <= 0 ||
-        static_cast<std::size_t>(child) > paintedOf_[at].size()) {
-        return 0;
-    }
-    const int label2 =
-        labels_[paintedOf_[at][static_cast<std::size_t>(child - 1)]].design->element.label2;
-    const auto childOf = [this](std::optional<int> found) {
-        return found ? label2View(*found).child : 0;
-    };
-    using accessibility::kMonthColumns;
-    using accessibility::kMonthMostRows;
-    using accessibility::monthCellAt;
-    if (label2 >= Form1::kFirstWeekdayHeader) {
-        // A header heads its column: below it the column's first day.
-        const int column = label2 - Form1::kFirstWeekdayHeader;
-        if (direction == NAVDIR_LEFT && column > 0) return label2View(label2 - 1).child;
-        if (direction == NAVDIR_RIGHT && column + 1 < kMonthColumns) {
-            return label2View(label2 + 1).child;
-        }
-        if (direction != NAVDIR_DOWN) return 0;
-        for (int row = 0; row < kMonthMostRows; ++row) {
-            if (const auto cell = monthCellAt(form_, row, column)) return childOf(cell);
-        }
-        return 0;
-    }
-    if (!accessibility::isDayCell(label2) || !accessibility::monthCellShown(form_, label2)) {
-        return 0;
-    }
-    const accessibility::CellPlace place = accessibility::monthCellPlace(label2);
-    switch (direction) {
-        case NAVDIR_LEFT: return childOf(monthCellAt(form_, place.row, place.column - 1));
-        case NAVDIR_RIGHT: return childOf(monthCellAt(form_, place.row, place.column + 1));
-        case NAVDIR_DOWN: return childOf(monthCellAt(form_, place.row + 1, place.column));
-        case NAVDIR_UP:
-            // Above the first day of a column, its header.
-            if (const auto above = monthCellAt(form_, place.row - 1, place.column)) {
-                return childOf(above);
-            }
-            return label2View(accessibility::monthColumnHeader(place.column)).child;
-        default: return 0;
-    }
-}
-
-bool MainWindow::paintsOn(HWND control, HWND window) {
-    // The frame's labels are painted on its group box.
-    return GetParent(window) == control &&
-           std::find(groupBoxes_.begin(), groupBoxes_.end(), window) != groupBoxes_.end();
-}
-
-bool MainWindow::describes(HWND window) {
-    return std::find(buttons_.begin(), buttons_.end(), window) != buttons_.end() ||
-           containerIndex(window) < containers_.size() ||
-           std::find(groupBoxes_.begin(), groupBoxes_.end(), window) != groupBoxes_.end();
-}
-
-long MainWindow::focusedChild(HWND control) {
-    if (GetFocus() != control) return 0;
-    const LabelView* shown = shownClickable(control);
-    return shown ? shown->child : 0;
-}
-
-void MainWindow::doDefaultAction(HWND control, long child) {
-    // Later, from the message loop: a reader's call must not run the handlers inside it.
-    int id = GetDlgCtrlID(control);
-    if (const std::size_t at = containerIndex(control); at < containers_.size() && child > 0) {
-        id = kFirstLabelId + static_cast<int>(paintedOf_[at][static_cast<std::size_t>(child - 1)]);
-    }
-    PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(id), 0);
-}
-
 void MainWindow::showForm() {
     for (LabelView& view : labels_) {
         const DisplayElement& element = view.design->element.of(form_);
@@ -690,36 +288,6 @@ void MainWindow::showForm() {
             showIfChanged(containers_[i], (form_.*element).visible);
     }
     tellTable();
-}
-
-void MainWindow::tellTable() {
-    // The month's table: its name, the cells it has, and the selected one.
-    HWND table = label2View(Form1::kFirstDayCell).container;
-    const bool first = cellsShown_.empty();
-    const std::string& name = accessibility::monthTableName(form_);
-    if (name != tableName_) {
-        tableName_ = name;
-        if (!first) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, table, OBJID_CLIENT, CHILDID_SELF);
-    }
-    std::vector<bool> shown;
-    for (int cell = Form1::kFirstDayCell; cell <= Form1::kLastDayCell; ++cell) {
-        shown.push_back(accessibility::monthCellShown(form_, cell));
-    }
-    if (shown != cellsShown_) {
-        cellsShown_ = std::move(shown);
-        if (!first) NotifyWinEvent(EVENT_OBJECT_REORDER, table, OBJID_CLIENT, CHILDID_SELF);
-    }
-    const std::optional<int> selected = accessibility::monthSelectedCell(form_);
-    if (selected != selectedCell_) {
-        if (!first && selected) {
-            NotifyWinEvent(EVENT_OBJECT_SELECTION, table, OBJID_CLIENT,
-                           label2View(*selected).child);
-        } else if (!first) {
-            NotifyWinEvent(EVENT_OBJECT_SELECTIONREMOVE, table, OBJID_CLIENT,
-                           label2View(*selectedCell_).child);
-        }
-        selectedCell_ = selected;
-    }
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -765,12 +333,7 @@ LRESULT CALLBACK MainWindow::containerProc(HWND box, UINT message, WPARAM wParam
     MainWindow* self = attach(box, message, lParam);
     if (!self) return DefWindowProcW(box, message, wParam, lParam);
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT inner{};
-            GetClientRect(box, &inner);
-            FillRect(reinterpret_cast<HDC>(wParam), &inner, self->containerBrush(box));
-            return 1;
-        }
+        case WM_ERASEBKGND: return eraseWith(box, wParam, self->containerBrush(box));
         case WM_GETOBJECT:
             if (LRESULT answer = answerGetObject(box, wParam, lParam, *self)) return answer;
             break;
@@ -817,130 +380,10 @@ LRESULT CALLBACK MainWindow::groupBoxProc(HWND groupBox, UINT message, WPARAM wP
 LRESULT MainWindow::controlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-        case WM_CTLCOLORSTATIC: {
-            // The caption of a frame's group box.
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, colourRef(SystemColour::buttonText));
-            SetBkMode(dc, TRANSPARENT);
-            return reinterpret_cast<LRESULT>(containerBrush(parent));
-        }
+        case WM_CTLCOLORSTATIC: return groupBoxCaptionColours(wParam, containerBrush(parent));
         default:  // WM_CTLCOLORBTN: a button's surroundings show its container's colour
             return reinterpret_cast<LRESULT>(containerBrush(parent));
     }
-}
-
-HBRUSH MainWindow::labelColours(HDC dc, const LabelView& view) {
-    const DisplayElement& element = view.design->element.of(form_);
-    SetTextColor(dc, colourRef(element.foreColour));
-    if (element.backStyle == BackStyle::opaque) {
-        SetBkMode(dc, OPAQUE);
-        SetBkColor(dc, colourRef(view.design->back));
-        return brush(view.design->back);
-    }
-    // A transparent label paints only its text: around it the container's back colour, the
-    // only thing a container paints beneath its labels.
-    SetBkMode(dc, TRANSPARENT);
-    return brush(view.containerBack);
-}
-
-void MainWindow::paintLabels(HWND surface, HDC dc, const RECT& update) {
-    // In the design's order: where two labels overlap, the later one lies on top.
-    for (const LabelView& view : labels_) {
-        RECT touched{};
-        if (view.surface == surface && view.design->element.of(form_).visible &&
-            IntersectRect(&touched, &view.box, &update)) {
-            paintLabel(dc, view);
-        }
-    }
-}
-
-void MainWindow::paintLabel(HDC dc, const LabelView& view) {
-    const DisplayElement& element = view.design->element.of(form_);
-    const int outerSaved = SaveDC(dc);
-    RECT box = view.box;
-    // A label draws nothing outside its rectangle.
-    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
-    HBRUSH back = labelColours(dc, view);
-    FillRect(dc, &box, back);
-    const int saved = SaveDC(dc);
-    SelectObject(dc, fonts_.font(view.design->font));
-    // Whole lines only: a line that does not fit above the lower edge is not drawn at all. The
-    // first line is drawn even where the label is lower than it.
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const LONG lineHeight = std::max<LONG>(metrics.tmHeight, 1);
-    const LONG lines = std::max<LONG>((box.bottom - box.top) / lineHeight, 1);
-    IntersectClipRect(dc, box.left, box.top, box.right, box.top + lines * lineHeight);
-    // Wrapped at blanks, broken at line feeds; no "&" is an access key.
-    const UINT format =
-        DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX |
-        (view.design->alignment == design::Alignment::centred ? DT_CENTER : DT_LEFT);
-    std::wstring caption = wideText(element.caption);
-    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, format);
-    RestoreDC(dc, saved);
-    const bool focusShown =
-        (SendMessageW(view.container, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
-    if (view.design->click && GetFocus() == view.container && focusShown) {
-        // The system's focus mark around the caption, as a check box draws it.
-        const int fontSaved = SaveDC(dc);
-        SelectObject(dc, fonts_.font(view.design->font));
-        RECT text = box;
-        DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &text,
-                  format | DT_CALCRECT);
-        RestoreDC(dc, fontSaved);
-        const LONG width = std::min(text.right - text.left, box.right - box.left);
-        const LONG left = view.design->alignment == design::Alignment::centred
-                              ? box.left + (box.right - box.left - width) / 2
-                              : box.left;
-        RECT mark{left, box.top, left + width, std::min(text.bottom, box.bottom)};
-        InflateRect(&mark, 1, 0);
-        IntersectRect(&mark, &mark, &box);
-        SetTextColor(dc, colourRef(element.foreColour));
-        DrawFocusRect(dc, &mark);
-    }
-    RestoreDC(dc, outerSaved);
-}
-
-void MainWindow::paintDecoration(HWND, HDC dc) {
-    const COLORREF colour = colourRef(SystemColour::windowText);
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines, not filled
-    for (const design::Line& line : design::kTriangle) {
-        MoveToEx(dc, scaled(line.x1), scaled(line.y1), nullptr);
-        LineTo(dc, scaled(line.x2), scaled(line.y2));
-        SetPixel(dc, scaled(line.x2), scaled(line.y2), colour);  // LineTo stops short of it
-    }
-    const RECT ellipse = scaledBox(design::kEllipse);
-    Ellipse(dc, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-}
-
-int MainWindow::scaled(int twips) const { return MulDiv(twips, dpi_, kTwipsPerInch); }
-
-RECT MainWindow::scaledBox(const design::Twips& box) const {
-    return {scaled(box.left), scaled(box.top), scaled(box.left + box.width),
-            scaled(box.top + box.height)};
-}
-
-HBRUSH MainWindow::brush(const Colour& colour) {
-    if (const auto* system = std::get_if<SystemColour>(&colour)) {
-        return GetSysColorBrush(static_cast<int>(*system));  // owned by the system
-    }
-    const COLORREF fixed = colourRef(colour);
-    for (const auto& [value, handle] : fixedBrushes_) {
-        if (value == fixed) return handle;
-    }
-    HBRUSH handle = CreateSolidBrush(fixed);
-    fixedBrushes_.emplace_back(fixed, handle);
-    return handle;
-}
-
-HBRUSH MainWindow::containerBrush(HWND box) {
-    if (box == window_) return brush(SystemColour::buttonFace);
-    return brush(containerOf(box).back);
 }
 
 }  // namespace ra3

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di ra3
 // SPDX-License-Identifier: MIT
-// The native Windows window: one child window per container and one push button per button of
-// the design, and the menu bar of the menu tree. The labels are no windows: each container
-// paints its labels and takes their clicks. It delivers the load event and the clicks to
-// Form1's handlers and then shows every element's state. It keeps no copy of the date and does
-// no calendar arithmetic.
+// The native Windows window, on the design's windows (DesignWindows.h): one child window per
+// container and one push button per button of the design, and the menu bar of the menu tree. The
+// labels are no windows: each container paints its labels (MainWindowPainting.cpp) and takes
+// their clicks. It delivers the load event and the clicks to Form1's handlers and then shows
+// every element's state; screen readers hear of it through MainWindowAccessible.cpp. It keeps no
+// copy of the date and does no calendar arithmetic.
 #pragma once
 
 #include <windows.h>
@@ -18,20 +19,11 @@
 #include "core/Form1.h"
 #include "ui/Design.h"
 #include "ui/win32/Accessible.h"
+#include "ui/win32/Brushes.h"
 #include "ui/win32/DesignFonts.h"
+#include "ui/win32/DesignWindows.h"
 
 namespace ra3 {
-
-// Identifiers of the controls, and of the labels in the window's own messages: the index in
-// the design's table plus the first identifier of its kind. None is IDOK or IDCANCEL, which the
-// dialog keys send.
-inline constexpr int kFirstLabelId = 100;
-inline constexpr int kFirstButtonId = 200;
-inline constexpr int kFirstContainerId = 300;
-inline constexpr int kFirstMenuItemId = 400;
-static_assert(kFirstLabelId + static_cast<int>(design::kLabels.size()) <= kFirstButtonId);
-static_assert(kFirstButtonId + static_cast<int>(design::kButtons.size()) <= kFirstContainerId);
-static_assert(kFirstContainerId + static_cast<int>(design::kContainers.size()) <= kFirstMenuItemId);
 
 class MainWindow final : public AccessibleSource {
   public:
@@ -70,6 +62,9 @@ class MainWindow final : public AccessibleSource {
     void doDefaultAction(HWND control, long child) override;
 
   private:
+    // Posted to the window: do the default action of the control whose identifier is wParam.
+    static constexpr UINT kDefaultActionMessage = WM_APP + 1;
+
     struct LabelView {
         const design::Label* design;
         HWND container;
@@ -94,15 +89,7 @@ class MainWindow final : public AccessibleSource {
     void paintLabels(HWND surface, HDC dc, const RECT& update);
     void paintLabel(HDC dc, const LabelView& view);
 
-    void createWindow(HINSTANCE instance);
-    void createChildren(HINSTANCE instance);
-    void createContainer(HINSTANCE instance, std::size_t index);
-    void createGroupBox(HINSTANCE instance, std::size_t index);
-    void createButton(HINSTANCE instance, std::size_t index);
-    void createLabels(HINSTANCE instance);
-    void orderFocus();
-    HMENU createMenus();
-    HWND parentOf(const design::Parent& parent) const;
+    void createLabels();
     const design::Container& containerOf(HWND box) const;
     // The index in design::kContainers of the container, or kContainers.size().
     std::size_t containerIndex(HWND box) const;
@@ -124,9 +111,9 @@ class MainWindow final : public AccessibleSource {
     void tellTable();
     void onCommand(int id, int notification);
 
-    int scaled(int twips) const;
-    RECT scaledBox(const design::Twips& box) const;
-    HBRUSH brush(const Colour& colour);
+    int scaled(int twips) const { return scaledTwips(twips, dpi_); }
+    RECT scaledBox(const design::Twips& box) const { return ra3::scaledBox(box, dpi_); }
+    HBRUSH brush(const Colour& colour) { return brushes_.brush(colour); }
     HBRUSH containerBrush(HWND box);
     HBRUSH labelColours(HDC dc, const LabelView& view);
 
@@ -144,7 +131,7 @@ class MainWindow final : public AccessibleSource {
     std::vector<bool> cellsShown_;
     WNDPROC buttonProc_ = nullptr;  // the system's procedure of the push buttons and group boxes
     DesignFonts fonts_;
-    std::vector<std::pair<COLORREF, HBRUSH>> fixedBrushes_;
+    Brushes brushes_;
 };
 
 }  // namespace ra3
