@@ -419,7 +419,7 @@ def check_presses(calendar, reader, today):
         for name in ("a1sopra", "a2sotto", "Command8", "Command9", "Command4", "Command5", "Command7",
                      "Command6", "a3sopra", "a3sotto", "a4sopra", "a4sotto", "Command3", "Command2"):
             press(name)
-        for target in ((1582, 10, 4), (1582, 10, 10), (1582, 10, 15)):
+        for target in ((1582, 10, 4), (1582, 10, 5), (1582, 10, 15)):
             steer(target)
         for name in ("Command9", "Command8", oracle.RETURN_TO_TODAY):
             press(name)
