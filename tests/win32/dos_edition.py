@@ -31,11 +31,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import end_to_end  # noqa: E402  (which puts tests/ on the path, for the session module)
+import win32_session  # noqa: E402  (which puts tests/ on the path, for the session module)
 import session as wine  # noqa: E402
 
-check = end_to_end.check
-windows_path = end_to_end.windows_path
+check = win32_session.check
+windows_path = win32_session.windows_path
 APP_PATHS = r"Software\Microsoft\Windows\CurrentVersion\App Paths"
 # A lone "%" and "^", "&", blanks, Cyrillic letters; a variable that exists between percent
 # signs, which the shell would expand; and a ";", which the shell takes for a separator.
@@ -162,7 +162,7 @@ def check_no_stranger(session, args, decoys, log, env, work):
     os.makedirs(folder)
     program = os.path.join(folder, "ra3.exe")
     shutil.copy(args.ra3, program)
-    calendar = end_to_end.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
+    calendar = win32_session.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
     try:
         for place, decoy_folder in decoys.places() + [("everywhere at once", None)]:
             if decoy_folder:
@@ -193,7 +193,7 @@ def check_own_edition(session, args, decoys, log, env, name):
     decoys.plant_all()
     if name == HOSTILE_FOLDERS[-1]:  # the run that asks the shell: Wine traces its starts
         env = dict(env, WINEDEBUG="-all,trace+exec")
-    calendar = end_to_end.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
+    calendar = win32_session.Calendar(session, args, program, env=env, cwd=decoys.working_folder)
     try:
         log.clear()
         choose_dos_edition(calendar)
@@ -387,7 +387,7 @@ def check_long_folders(session, args, decoys, log, env, work):
             fits = len(windows_path(own)) < MAX_PATH
             shutil.copy(args.ra3, os.path.join(folder, "ra3.exe"))
             shutil.copy(args.recorder, own)
-            calendar = end_to_end.Calendar(session, args, os.path.join(folder, "ra3.exe"), env=env,
+            calendar = win32_session.Calendar(session, args, os.path.join(folder, "ra3.exe"), env=env,
                                            cwd=decoys.working_folder)
             directory = windows_path(folder)
             try:
@@ -510,7 +510,7 @@ def check_as_installed(session, args, decoys, log, env, work):
     shutil.copy(args.ra3, os.path.join(installed, "ra3.exe"))
     shutil.copy(args.recorder, decoy)
     own = os.path.join(installed, "VO2.exe")
-    calendar = end_to_end.Calendar(session, args, r"C:\Program Files\RA3\ra3.exe",
+    calendar = win32_session.Calendar(session, args, r"C:\Program Files\RA3\ra3.exe",
                                    env=dict(env, WINEDEBUG="-all,trace+exec"),
                                    cwd=decoys.working_folder)
     outcomes = []
@@ -572,7 +572,7 @@ def main():
         session.close()
         shutil.rmtree(work, ignore_errors=True)
     print(f"     {time.monotonic() - started:.0f} s")
-    end_to_end.checks.finish()
+    win32_session.checks.finish()
 
 
 if __name__ == "__main__":

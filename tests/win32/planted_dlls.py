@@ -18,10 +18,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dos_edition  # noqa: E402
-import end_to_end  # noqa: E402  (which puts tests/ on the path, for the session module)
+import win32_session  # noqa: E402  (which puts tests/ on the path, for the session module)
 import session as wine  # noqa: E402
 
-check = end_to_end.check
+check = win32_session.check
 # The three that ran in ra3.exe before it narrowed its search, and imm32.dll, which a system DLL
 # looks for with the search of the process (and so in ra3.exe's folder first, unless narrowed).
 PLANTED = ["version", "uxtheme", "msimg32", "imm32"]
@@ -70,7 +70,7 @@ def main():
         with open(os.path.join(folder, "VO2.exe"), "wb") as dos:
             dos.write(dos_edition.dos_program())
         try:
-            calendar = end_to_end.Calendar(session, args, program, env=env, cwd=folder)
+            calendar = win32_session.Calendar(session, args, program, env=env, cwd=folder)
         except SystemExit as no_window:
             check(False, f"ra3.exe shows its window ({no_window}; marks: {marks(folder)})")
             raise
@@ -90,7 +90,7 @@ def main():
         session.close()
         shutil.rmtree(work, ignore_errors=True)
     print(f"     {time.monotonic() - started:.0f} s")
-    end_to_end.checks.finish()
+    win32_session.checks.finish()
 
 
 if __name__ == "__main__":
