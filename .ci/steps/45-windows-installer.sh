@@ -59,6 +59,20 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   installer=$1 out=$2
   fail() { echo "FAIL: $*" >&2; exit 1; }
   trap "wineserver -k 2>/dev/null || true" EXIT
+  # quiet_uninstall COMMAND FOLDER MENU KEY...: runs the QuietUninstallString of an uninstall
+  # entry, waits for the copy it runs on from, and fails on anything of it left behind.
+  quiet_uninstall() {
+    local command=$1 folder=$2 menu=$3 key
+    shift 3
+    printf "@%s\r\n" "$command" >"$out/quiet.bat"
+    wine cmd /c "$(winepath -w "$out/quiet.bat")"
+    wineserver -w  # the uninstaller runs on from a copy of itself
+    [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
+    [ ! -e "$menu" ] || fail "left behind: $menu"
+    for key; do
+      ! wine reg query "$key" >/dev/null 2>&1 || fail "left behind: $key"
+    done
+  }
   drive=$WINEPREFIX/drive_c
   folder="$drive/Program Files/RA3"
   menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/RA3"
@@ -123,13 +137,7 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
   wineserver -w
 
   echo "-- silent uninstall, with the entry'"'"'s QuietUninstallString"
-  printf "@%s\r\n" "$quiet" >"$out/quiet.bat"
-  wine cmd /c "$(winepath -w "$out/quiet.bat")"
-  wineserver -w  # the uninstaller runs on from a copy of itself
-  [ ! -e "$folder" ] || fail "left behind: $folder ($(ls "$folder" | tr "\n" " "))"
-  [ ! -e "$menu" ] || fail "left behind: $menu"
-  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "left behind: $uninstall_key"
-  ! wine reg query "$vendor_key" >/dev/null 2>&1 || fail "left behind: $vendor_key"
+  quiet_uninstall "$quiet" "$folder" "$menu" "$uninstall_key" "$vendor_key"
   echo "nothing left: no program folder, no Start-menu entry, no uninstall key, no vendor key"
 
   echo "-- while RA3 runs, in a folder with blanks and non-ASCII letters"
@@ -238,13 +246,7 @@ $(diff <(echo "$before") <(snapshot))"
   wine taskkill /IM ra3.exe >/dev/null
   wait $running || true
   wineserver -w
-  printf "@%s\r\n" "$user_quiet" >"$out/quiet.bat"
-  wine cmd /c "$(winepath -w "$out/quiet.bat")"
-  wineserver -w
-  [ ! -e "$user_folder" ] || fail "left behind: $user_folder ($(ls "$user_folder" | tr "\n" " "))"
-  [ ! -e "$user_menu" ] || fail "left behind: $user_menu"
-  ! wine reg query "$user_key" >/dev/null 2>&1 || fail "left behind: $user_key"
-  ! wine reg query "HKCU\\Software\\$3" >/dev/null 2>&1 || fail "left behind: HKCU\\Software\\$3"
+  quiet_uninstall "$user_quiet" "$user_folder" "$user_menu" "$user_key" "HKCU\\Software\\$3"
   echo "removed with its QuietUninstallString: nothing left"
 
   echo "-- only for me, interactively: chosen on the welcome page"
