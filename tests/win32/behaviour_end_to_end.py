@@ -449,6 +449,16 @@ READING_ORDER = ["Command7", "Command6", "Command2", "a1sopra", "a2sopra", "a3so
                  "a3sotto", "a4sotto", "Command9", "Command8", "Command1"]
 
 
+def tab_to(calendar, name):
+    """Tab until `name` has the keyboard focus, once round the window at most."""
+    calendar.session.xdotool("windowfocus", "--sync", calendar.x_window)
+    for _ in READING_ORDER:
+        if calendar.probe.ask("focus") == name:
+            return
+        calendar.session.xdotool("key", "Tab")
+        time.sleep(0.1)
+
+
 def check_focus_keys(calendar):
     """Tab walks round the push buttons in reading order, into Picture5 and Frame1 as well,
     and the month display; shift+Tab walks back, and the space bar presses the button that has
@@ -471,11 +481,7 @@ def check_focus_keys(calendar):
     end = READING_ORDER.index(visited[-1]) if visited[-1] in READING_ORDER else 0
     check(backwards == [READING_ORDER[(end - n) % len(READING_ORDER)] for n in (1, 2, 3)],
           f"shift+Tab walks back ({backwards})")
-    for _ in READING_ORDER:
-        if probe.ask("focus") == "a4sotto":
-            break
-        session.xdotool("key", "Tab")
-        time.sleep(0.1)
+    tab_to(calendar, "a4sotto")
     before = probe.text("a4")
     session.xdotool("key", "space")
     time.sleep(0.3)
@@ -505,12 +511,7 @@ def check_display_focus(calendar, args, today):
               f"(focus on {probe.ask('focus')}, focus events {focus_events})")
         calendar.click("NMese")
         wait_for(lambda: probe.label("meseparola")[0], 5)
-        session.xdotool("windowfocus", "--sync", calendar.x_window)
-        for _ in READING_ORDER:
-            if probe.ask("focus") == "meseparola":
-                break
-            session.xdotool("key", "Tab")
-            time.sleep(0.1)
+        tab_to(calendar, "meseparola")
         reader.ask("watch")
         session.xdotool("key", "space")
         wait_for(lambda: probe.label("NMese")[0], 5)
@@ -529,12 +530,7 @@ def check_month_keys(calendar, today):
     space bar and Enter switch it, the focus stays on the one shown, and it shows the focus mark
     while it has the focus."""
     probe, session = calendar.probe, calendar.session
-    session.xdotool("windowfocus", "--sync", calendar.x_window)
-    for _ in READING_ORDER:
-        if probe.ask("focus") == "Command3":
-            break
-        session.xdotool("key", "Tab")
-        time.sleep(0.1)
+    tab_to(calendar, "Command3")
     word = tuple(int(v) for v in probe.ask("visible meseparola").split())
     unfocused = session.pixels(*word)
     session.xdotool("key", "Tab")
